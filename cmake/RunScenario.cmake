@@ -1,0 +1,23 @@
+# Runs one scenario script and checks its exit status (and output) against the
+# `# exit: N` and `# output: REGEX` lines at its top.
+file(STRINGS ${SCRIPT} header LIMIT_COUNT 12)
+set(expected_exit 0)
+set(expected_output "")
+foreach(line ${header})
+  if(line MATCHES "^# exit: ([0-9]+)")
+    set(expected_exit ${CMAKE_MATCH_1})
+  elseif(line MATCHES "^# output: (.*)$")
+    list(APPEND expected_output "${CMAKE_MATCH_1}")
+  endif()
+endforeach()
+execute_process(COMMAND ${BIN} run ${SCRIPT} RESULT_VARIABLE status
+                OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 300)
+message("${out}${err}")
+if(NOT status EQUAL expected_exit)
+  message(FATAL_ERROR "exit status ${status}, expected ${expected_exit}")
+endif()
+foreach(pattern ${expected_output})
+  if(NOT "${out}${err}" MATCHES "${pattern}")
+    message(FATAL_ERROR "output lacks /${pattern}/")
+  endif()
+endforeach()

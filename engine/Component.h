@@ -1,0 +1,76 @@
+#pragma once
+// A piece of behaviour attached to a scene object. The engine calls its hooks in the
+// order written down in LIFECYCLE.md; a component overrides only the hooks it needs.
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <string_view>
+
+#include "engine/Routine.h"
+
+namespace engine {
+
+class SceneObject;
+class Transform;
+class Collider;
+struct Contact;
+
+class Component {
+ public:
+  Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+  virtual ~Component() = default;
+
+  SceneObject& Object() const { return *object_; }
+  Transform& GetTransform() const;
+  template <class T>
+  T* GetComponent() const;
+
+  bool Enabled() const { return enabled_; }
+  // Disabling runs the disabled hook but keeps routines running; deactivating the
+  // object is what stops them.
+  void SetEnabled(bool enabled);
+  bool IsActiveAndEnabled() const;
+  bool IsCreated() const { return created_; }
+  bool IsDestroyed() const { return destroyed_; }
+
+  // The class name without namespaces, for logs, dumps and guards.
+  std::string TypeName() const;
+
+  // Starts a routine owned by this component. Logs a warning and drops it when the
+  // object is not active in a running scene.
+  void StartRoutine(Routine routine);
+  void StopAllRoutines();
+
+  // Readable state for scene dumps; overrides add their fields to `out`.
+  virtual void Describe(nlohmann::json& out) const;
+  // An animation clip's end event, delivered to every component of the animated object.
+  virtual void OnAnimationEvent(std::string_view /*event*/) {}
+
+  // Hooks, called by the engine only.
+  virtual void OnCreated() {}
+  virtual void OnEnabled() {}
+  virtual void OnDisabled() {}
+  virtual void BeforeFirstFrame() {}
+  virtual void OnFrame() {}
+  virtual void OnDestroyed() {}
+  virtual void OnCollisionBegan(const Contact& /*contact*/) {}
+  virtual void OnTriggerEntered(Collider& /*other*/) {}
+  virtual void OnTriggerLeft(Collider& /*other*/) {}
+
+ private:
+  friend class SceneObject;
+  friend class Lifecycle;
+
+  SceneObject* object_ = nullptr;
+  bool enabled_ = true;
+  bool created_ = false;
+  bool started_ = false;
+  bool hookEnabled_ = false;  // the enabled hook ran and the disabled hook has not since
+  bool destroyed_ = false;
+};
+
+}  // namespace engine
+
+// Most users of a component also walk its object.
+#include "engine/SceneObject.h"

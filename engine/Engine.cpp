@@ -1,0 +1,43 @@
+#include "engine/Engine.h"
+
+#include "engine/FrameSystems.h"
+#include "engine/Input.h"
+#include "engine/Lifecycle.h"
+#include "engine/Preferences.h"
+#include "engine/RoutineScheduler.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "engine/Http.h"
+
+namespace engine {
+
+void Engine::Step(float delta) {
+  inFrame_ = true;
+  Time::BeginFrame(delta);
+  Http().DeliverCompleted();
+  if (Scene* scene = SceneManager::Active()) {
+    Lifecycle::RunFirstFrames(*scene);
+    ProcessPointerInput(*scene);
+    StepPhysics(*scene, delta);
+    Lifecycle::RunFrame(*scene);
+    RoutineScheduler::ResumeFrameWaits();
+    AdvanceAnimations(*scene, delta);
+    UpdateLayout(*scene);
+    RoutineScheduler::ResumeEndOfFrameWaits();
+  }
+  Lifecycle::SweepDestroyed();
+  inFrame_ = false;
+  SceneManager::EndOfFrame();
+  Preferences::Commit();
+  Input::EndFrame();
+}
+
+void Engine::Reset() {
+  SceneManager::Unload();
+  RoutineScheduler::Clear();
+  Time::Reset();
+  Input::Reset();
+}
+
+}  // namespace engine

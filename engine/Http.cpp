@@ -1,0 +1,10 @@
+#include "engine/Http.h"
+
+namespace engine {
+
+HttpClient& Http() {
+  static HttpClient client;
+  return client;
+}
+
+}  // namespace engine

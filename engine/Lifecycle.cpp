@@ -1,0 +1,228 @@
+#include "engine/Lifecycle.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/Log.h"
+#include "engine/RoutineScheduler.h"
+#include "engine/Scene.h"
+
+namespace engine {
+namespace {
+
+struct Pending {
+  std::vector<SceneObject*> objects;
+  std::vector<Component*> components;
+};
+
+Pending& PendingDestroy() {
+  static Pending pending;
+  return pending;
+}
+
+std::vector<std::pair<int, Lifecycle::DestroyedObserver>>& Observers() {
+  static std::vector<std::pair<int, Lifecycle::DestroyedObserver>> observers;
+  return observers;
+}
+
+void Notify(const std::vector<DestroyedComponent>& gone) {
+  if (gone.empty()) return;
+  auto observers = Observers();  // an observer may remove itself
+  for (auto& [id, observer] : observers) observer(gone);
+}
+
+}  // namespace
+
+void Lifecycle::ReportException(const Component& component, const char* hookName,
+                                const std::string& what) {
+  Log::Error("exception in " + component.TypeName() + "." + hookName + " on '" +
+             component.Object().Path() + "': " + what);
+}
+
+void Lifecycle::Attached(Component& component) {
+  SceneObject& object = component.Object();
+  if (!object.IsLive() || !object.ActiveInHierarchy()) return;
+  // created_ is set before the hook so a hook that activates objects cannot re-enter.
+  component.created_ = true;
+  Call(component, "created", [&] { component.OnCreated(); });
+  EnabledChanged(component);
+}
+
+void Lifecycle::EnabledChanged(Component& component) {
+  SceneObject& object = component.Object();
+  if (!component.created_ || component.destroyed_ || !object.IsLive() ||
+      !object.ActiveInHierarchy())
+    return;
+  if (component.enabled_ && !component.hookEnabled_) {
+    component.hookEnabled_ = true;
+    Call(component, "enabled", [&] { component.OnEnabled(); });
+  } else if (!component.enabled_ && component.hookEnabled_) {
+    component.hookEnabled_ = false;
+    Call(component, "disabled", [&] { component.OnDisabled(); });
+  }
+}
+
+void Lifecycle::Activated(SceneObject& object) {
+  for (size_t i = 0; i < object.components_.size(); ++i) {
+    // A hook may deactivate its own object (panels hide themselves when created).
+    if (!object.IsLive() || !object.ActiveInHierarchy()) return;
+    Component& component = *object.components_[i];
+    if (component.destroyed_) continue;
+    if (!component.created_) {
+      component.created_ = true;
+      Call(component, "created", [&] { component.OnCreated(); });
+    }
+    EnabledChanged(component);
+  }
+  for (size_t i = 0; i < object.children_.size(); ++i) {
+    SceneObject& child = *object.children_[i];
+    if (child.IsLive() && child.ActiveInHierarchy()) Activated(child);
+  }
+}
+
+void Lifecycle::Deactivated(SceneObject& object) {
+  for (size_t i = 0; i < object.components_.size(); ++i) {
+    Component& component = *object.components_[i];
+    if (component.hookEnabled_) {
+      component.hookEnabled_ = false;
+      Call(component, "disabled", [&] { component.OnDisabled(); });
+    }
+    RoutineScheduler::StopAll(component);
+  }
+  for (size_t i = 0; i < object.children_.size(); ++i) {
+    SceneObject& child = *object.children_[i];
+    if (child.active_) Deactivated(child);
+  }
+}
+
+void Lifecycle::MakeLive(Scene& scene) {
+  scene.live_ = true;
+  for (size_t i = 0; i < scene.roots_.size(); ++i) {
+    SceneObject& root = *scene.roots_[i];
+    if (root.ActiveInHierarchy()) Activated(root);
+  }
+}
+
+namespace {
+
+void CollectActive(SceneObject& object, std::vector<Component*>& out) {
+  if (!object.ActiveInHierarchy() || object.IsDestroyed()) return;
+  for (const auto& component : object.Components()) out.push_back(component.get());
+  for (const auto& child : object.Children()) CollectActive(*child, out);
+}
+
+std::vector<Component*> ActiveComponents(Scene& scene) {
+  std::vector<Component*> out;
+  for (const auto& root : scene.Roots()) CollectActive(*root, out);
+  return out;
+}
+
+}  // namespace
+
+void Lifecycle::RunFirstFrames(Scene& scene) {
+  // A first-frame hook may activate or create more components; they start in this
+  // frame too. The bound only stops a scene that keeps spawning from hanging the loop.
+  for (int round = 0; round < 64; ++round) {
+    bool ranAny = false;
+    for (Component* component : ActiveComponents(scene)) {
+      if (component->started_ || !component->IsActiveAndEnabled()) continue;
+      component->started_ = true;
+      ranAny = true;
+      Call(*component, "first frame", [&] { component->BeforeFirstFrame(); });
+    }
+    if (!ranAny) return;
+  }
+}
+
+void Lifecycle::RunFrame(Scene& scene) {
+  for (Component* component : ActiveComponents(scene)) {
+    if (!component->started_ || !component->IsActiveAndEnabled()) continue;
+    Call(*component, "frame", [&] { component->OnFrame(); });
+  }
+}
+
+void Lifecycle::MarkDestroyed(SceneObject& object) {
+  if (object.destroyed_) return;
+  object.destroyed_ = true;
+  PendingDestroy().objects.push_back(&object);
+}
+
+void Lifecycle::MarkDestroyed(Component& component) {
+  if (component.destroyed_) return;
+  component.destroyed_ = true;
+  PendingDestroy().components.push_back(&component);
+}
+
+void Lifecycle::TearDownComponent(Component& component, std::vector<DestroyedComponent>& gone) {
+  if (component.hookEnabled_) {
+    component.hookEnabled_ = false;
+    Call(component, "disabled", [&] { component.OnDisabled(); });
+  }
+  if (component.created_) Call(component, "destroyed", [&] { component.OnDestroyed(); });
+  RoutineScheduler::StopAll(component);
+  gone.push_back({&component, component.TypeName(), component.Object().Path()});
+}
+
+void Lifecycle::TearDownTree(SceneObject& object, std::vector<DestroyedComponent>& gone) {
+  object.destroyed_ = true;
+  for (size_t i = 0; i < object.components_.size(); ++i)
+    TearDownComponent(*object.components_[i], gone);
+  for (size_t i = 0; i < object.children_.size(); ++i) TearDownTree(*object.children_[i], gone);
+}
+
+namespace {
+
+bool HasAncestorIn(const SceneObject& object, const std::vector<SceneObject*>& batch) {
+  for (const SceneObject* up = object.Parent(); up; up = up->Parent())
+    if (std::find(batch.begin(), batch.end(), up) != batch.end()) return true;
+  return false;
+}
+
+}  // namespace
+
+void Lifecycle::SweepDestroyed() {
+  std::vector<DestroyedComponent> gone;
+  // Tear-down hooks may destroy more; sweep until nothing is left.
+  while (!PendingDestroy().objects.empty() || !PendingDestroy().components.empty()) {
+    Pending batch = std::exchange(PendingDestroy(), {});
+    for (Component* component : batch.components) {
+      SceneObject& object = component->Object();
+      if (object.destroyed_) continue;  // goes with its object below
+      TearDownComponent(*component, gone);
+      std::erase_if(object.components_, [&](const auto& owned) { return owned.get() == component; });
+    }
+    // An object whose ancestor also goes is freed with that ancestor.
+    std::vector<SceneObject*> tops;
+    for (SceneObject* object : batch.objects)
+      if (!HasAncestorIn(*object, batch.objects)) tops.push_back(object);
+    for (SceneObject* object : tops) {
+      TearDownTree(*object, gone);
+      auto& siblings = object->parent_ ? object->parent_->children_ : object->scene_->roots_;
+      std::erase_if(siblings, [&](const auto& owned) { return owned.get() == object; });
+    }
+  }
+  Notify(gone);
+}
+
+void Lifecycle::TearDown(Scene& scene) {
+  SweepDestroyed();
+  std::vector<DestroyedComponent> gone;
+  for (size_t i = 0; i < scene.roots_.size(); ++i) TearDownTree(*scene.roots_[i], gone);
+  scene.live_ = false;
+  // Whatever tear-down hooks marked belongs to this scene and goes with it.
+  PendingDestroy() = {};
+  scene.roots_.clear();
+  Notify(gone);
+}
+
+int Lifecycle::AddDestroyedObserver(DestroyedObserver observer) {
+  static int nextId = 1;
+  Observers().emplace_back(nextId, std::move(observer));
+  return nextId++;
+}
+
+void Lifecycle::RemoveDestroyedObserver(int id) {
+  std::erase_if(Observers(), [id](const auto& entry) { return entry.first == id; });
+}
+
+}  // namespace engine

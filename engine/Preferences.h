@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class PreferenceStore;
+
+// The game's access to saved preferences. Forwards to the attached store, or to a
+// process-wide in-memory store while none is attached, so tests need no set-up.
+// Main thread only.
+class Preferences {
+ public:
+  // The store must outlive its attachment; nullptr goes back to the in-memory store.
+  static void Attach(PreferenceStore* store);
+  // Empties the in-memory store and detaches any attached one.
+  static void ResetForTests();
+
+  static std::int32_t GetInt(std::string_view key, std::int32_t fallback = 0);
+  static float GetFloat(std::string_view key, float fallback = 0.0f);
+  static std::string GetText(std::string_view key, std::string_view fallback = "");
+  static void SetInt(std::string_view key, std::int32_t value);
+  static void SetFloat(std::string_view key, float value);
+  static void SetText(std::string_view key, std::string_view value);
+  static bool HasKey(std::string_view key);
+  static void DeleteKey(std::string_view key);
+
+  // Saves the changes since the last commit; the engine calls it after every frame.
+  static std::optional<std::string> Commit();
+};
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+// Position, rotation and scale of a scene object relative to its parent. Left-handed,
+// y up, z forward. Euler angles are degrees (pitch x, yaw y, roll z), applied roll, then
+// pitch, then yaw, so pitch p and yaw a turn forward into (sin a cos p, -sin p, cos a cos p).
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace engine {
+
+class SceneObject;
+
+using Vec2 = glm::vec2;
+using Vec3 = glm::vec3;
+using Quat = glm::quat;
+
+Quat QuatFromEuler(Vec3 degrees);
+Vec3 EulerFromQuat(Quat rotation);  // each angle in 0..360
+
+class Transform {
+ public:
+  explicit Transform(SceneObject& owner) : owner_(owner) {}
+
+  Vec3 LocalPosition() const { return localPosition_; }
+  void SetLocalPosition(Vec3 position) { localPosition_ = position; }
+  Quat LocalRotation() const { return localRotation_; }
+  void SetLocalRotation(Quat rotation) { localRotation_ = glm::normalize(rotation); }
+  Vec3 LocalEulerAngles() const { return EulerFromQuat(localRotation_); }
+  void SetLocalEulerAngles(Vec3 degrees) { localRotation_ = QuatFromEuler(degrees); }
+  Vec3 LocalScale() const { return localScale_; }
+  void SetLocalScale(Vec3 scale) { localScale_ = scale; }
+
+  Vec3 Position() const;
+  void SetPosition(Vec3 position);
+  Quat Rotation() const;
+  void SetRotation(Quat rotation);
+  Vec3 EulerAngles() const { return EulerFromQuat(Rotation()); }
+  void SetEulerAngles(Vec3 degrees) { SetRotation(QuatFromEuler(degrees)); }
+
+  Vec3 Forward() const { return Rotation() * Vec3(0, 0, 1); }
+  Vec3 Up() const { return Rotation() * Vec3(0, 1, 0); }
+  Vec3 Right() const { return Rotation() * Vec3(1, 0, 0); }
+
+  enum class Space { Self, World };
+  void Rotate(Vec3 axis, float degrees, Space space = Space::Self);
+  void LookAt(Vec3 target, Vec3 up = Vec3(0, 1, 0));
+
+  // Point transforms between this object's local space and the world.
+  glm::mat4 LocalToWorld() const;
+  Vec3 TransformPoint(Vec3 local) const;
+
+ private:
+  SceneObject& owner_;
+  Vec3 localPosition_{0, 0, 0};
+  Quat localRotation_{1, 0, 0, 0};
+  Vec3 localScale_{1, 1, 1};
+};
+
+}  // namespace engine

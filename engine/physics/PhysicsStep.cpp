@@ -1,0 +1,5 @@
+#include "engine/FrameSystems.h"
+
+namespace engine {
+void StepPhysics(Scene&, float) {}
+}  // namespace engine

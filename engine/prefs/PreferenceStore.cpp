@@ -1,0 +1,497 @@
+#include "engine/prefs/PreferenceStore.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <limits>
+#include <system_error>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The schema marker: a file without these two tables is not ours and is never written.
+constexpr std::string_view kSchemaTable = "parking_game_prefs_schema";
+constexpr std::string_view kValuesTable = "parking_game_prefs";
+constexpr std::int64_t kSchemaVersion = 1;
+// Long enough to wait out another process's commit, short enough not to stall a frame badly.
+constexpr int kBusyTimeoutMs = 1000;
+// SQLite's companion files; they belong to the main file and travel with it.
+constexpr std::string_view kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
+
+using ValueMap = std::map<std::string, PrefValue, std::less<>>;
+
+struct SqliteFailure {
+  int code;
+  std::string message;
+};
+
+[[noreturn]] void Fail(sqlite3* db, int code) {
+  throw SqliteFailure{code, db ? sqlite3_errmsg(db) : sqlite3_errstr(code)};
+}
+
+void Exec(sqlite3* db, const char* sql) {
+  const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) Fail(db, rc);
+}
+
+class Statement {
+ public:
+  Statement(sqlite3* db, std::string_view sql) : db_(db) {
+    const int rc = sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr);
+    if (rc != SQLITE_OK) Fail(db, rc);
+  }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+  ~Statement() { sqlite3_finalize(stmt_); }
+
+  void BindText(int index, std::string_view text) {
+    // An empty view may carry a null pointer, which SQLite would bind as NULL.
+    Check(sqlite3_bind_text(stmt_, index, text.empty() ? "" : text.data(),
+                            static_cast<int>(text.size()), SQLITE_TRANSIENT));
+  }
+  void BindInt(int index, std::int64_t value) { Check(sqlite3_bind_int64(stmt_, index, value)); }
+
+  // True while a row is available.
+  bool Step() {
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    Fail(db_, rc);
+  }
+  void Reset() {
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+  }
+
+  int ColumnType(int column) const { return sqlite3_column_type(stmt_, column); }
+  std::int64_t Int(int column) const { return sqlite3_column_int64(stmt_, column); }
+  std::string Text(int column) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+    return text ? std::string(text, sqlite3_column_bytes(stmt_, column)) : std::string();
+  }
+
+ private:
+  void Check(int rc) {
+    if (rc != SQLITE_OK) Fail(db_, rc);
+  }
+
+  sqlite3* db_;
+  sqlite3_stmt* stmt_ = nullptr;
+};
+
+std::int64_t QueryInt(sqlite3* db, const std::string& sql) {
+  Statement query(db, sql);
+  if (!query.Step()) return 0;
+  return query.Int(0);
+}
+
+std::string Quoted(const fs::path& file) { return "'" + file.string() + "'"; }
+
+enum class FileState { Ours, Empty, Corrupt, Foreign, Unreadable };
+
+struct Inspection {
+  FileState state = FileState::Empty;
+  std::string reason;
+  ValueMap entries;
+};
+
+Inspection Corrupt(std::string reason) { return {FileState::Corrupt, std::move(reason), {}}; }
+
+std::optional<PrefValue> DecodeValue(const Statement& row) {
+  const std::string type = row.Text(1);
+  const int storage = row.ColumnType(2);
+  if (type == TypeName(PrefType::Text) && storage == SQLITE_TEXT) return row.Text(2);
+  if (storage != SQLITE_INTEGER) return std::nullopt;
+  const std::int64_t stored = row.Int(2);
+  if (type == TypeName(PrefType::Int) && stored >= std::numeric_limits<std::int32_t>::min() &&
+      stored <= std::numeric_limits<std::int32_t>::max()) {
+    return static_cast<std::int32_t>(stored);
+  }
+  // Floats are kept as their 32-bit pattern: a REAL column would turn -0 into 0 and NaN into NULL.
+  if (type == TypeName(PrefType::Float) && stored >= 0 &&
+      stored <= std::numeric_limits<std::uint32_t>::max()) {
+    return std::bit_cast<float>(static_cast<std::uint32_t>(stored));
+  }
+  return std::nullopt;
+}
+
+Inspection InspectOpenDatabase(sqlite3* db) {
+  // One read transaction, so the checks and the load see the same snapshot; closing the
+  // connection ends it.
+  Exec(db, "BEGIN");
+  if (QueryInt(db, "SELECT count(*) FROM sqlite_schema") == 0) return {};
+
+  Statement tables(db, "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name IN (?1, ?2)");
+  tables.BindText(1, kSchemaTable);
+  tables.BindText(2, kValuesTable);
+  if (!tables.Step() || tables.Int(0) != 2) {
+    return {FileState::Foreign, "it has no " + std::string(kValuesTable) + " tables", {}};
+  }
+  Statement versions(db, "SELECT version FROM " + std::string(kSchemaTable));
+  std::vector<std::int64_t> found;
+  while (versions.Step()) found.push_back(versions.Int(0));
+  if (found != std::vector<std::int64_t>{kSchemaVersion}) {
+    return {FileState::Foreign, "its schema version is not " + std::to_string(kSchemaVersion), {}};
+  }
+
+  Statement check(db, "PRAGMA quick_check");
+  if (check.Step() && check.Text(0) != "ok") return Corrupt(check.Text(0));
+
+  Inspection result{FileState::Ours, {}, {}};
+  Statement rows(db, "SELECT key, type, value FROM " + std::string(kValuesTable));
+  while (rows.Step()) {
+    std::string key = rows.Text(0);
+    std::optional<PrefValue> value = DecodeValue(rows);
+    if (rows.ColumnType(0) != SQLITE_TEXT || !value) {
+      return Corrupt("entry '" + key + "' has an invalid type or value");
+    }
+    result.entries.emplace(std::move(key), std::move(*value));
+  }
+  return result;
+}
+
+// Looks at an existing file through a read-only connection, which can neither write nor
+// checkpoint it, so a file that turns out not to be ours is moved away exactly as found.
+Inspection Inspect(const fs::path& file) {
+  // Permission problems are checked first so they are not mistaken for corruption.
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return {FileState::Unreadable, std::strerror(errno), {}};
+  ::close(fd);
+
+  sqlite3* raw = nullptr;
+  const int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(raw, sqlite3_close_v2);
+  try {
+    if (rc != SQLITE_OK) Fail(raw, rc);
+    sqlite3_extended_result_codes(raw, 1);
+    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+    return InspectOpenDatabase(raw);
+  } catch (const SqliteFailure& failure) {
+    const int primary = failure.code & 0xff;
+    if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) return Corrupt(failure.message);
+    // Anything else (locked, out of memory, I/O trouble) says nothing about the file's
+    // contents, so it is left where it is.
+    throw PreferenceStoreError("cannot read preferences file " + Quoted(file) + ": " +
+                               failure.message);
+  }
+}
+
+std::string Describe(const fs::path& file, const Inspection& found) {
+  switch (found.state) {
+    case FileState::Corrupt:
+      return "preferences file " + Quoted(file) + " is corrupt (" + found.reason + ")";
+    case FileState::Foreign:
+      return "file " + Quoted(file) + " is not a preferences store (" + found.reason + ")";
+    case FileState::Unreadable:
+      return "preferences file " + Quoted(file) + " cannot be read (" + found.reason + ")";
+    case FileState::Empty:
+      return "file " + Quoted(file) + " is not a preferences store (it is empty)";
+    case FileState::Ours:
+      break;
+  }
+  return "preferences file " + Quoted(file) + " is fine";
+}
+
+std::string_view AsideWord(FileState state) {
+  switch (state) {
+    case FileState::Foreign:
+      return "foreign";
+    case FileState::Unreadable:
+      return "unreadable";
+    default:
+      return "corrupt";
+  }
+}
+
+// Renames without ever replacing an existing file; returns 0 or an errno value.
+int RenameNoReplace(const fs::path& from, const fs::path& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL) return errno;
+  // The file system lacks the flag; a hard link fails just as safely on an existing name.
+  if (::link(from.c_str(), to.c_str()) != 0) return errno;
+  if (::unlink(from.c_str()) != 0) return errno;
+  return 0;
+}
+
+std::string LocalTimeStamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+  return text;
+}
+
+bool AnyExists(const fs::path& base) {
+  std::error_code ec;
+  if (fs::exists(fs::symlink_status(base, ec))) return true;
+  for (std::string_view suffix : kCompanionSuffixes) {
+    fs::path companion = base;
+    companion += suffix;
+    if (fs::exists(fs::symlink_status(companion, ec))) return true;
+  }
+  return false;
+}
+
+// Moves the file and its companions to "<file>.<word>-YYYYMMDD-HHMMSS[-N]", a name that no
+// file has yet, and returns the new name of the main file.
+fs::path MoveAside(const fs::path& file, std::string_view word) {
+  const std::string stem = file.string() + "." + std::string(word) + "-" + LocalTimeStamp();
+  for (int attempt = 0; attempt < 1000; ++attempt) {
+    const fs::path aside = attempt == 0 ? stem : stem + "-" + std::to_string(attempt);
+    if (AnyExists(aside)) continue;
+    const int error = RenameNoReplace(file, aside);
+    if (error == EEXIST) continue;
+    if (error != 0) {
+      throw PreferenceStoreError("cannot move preferences file " + Quoted(file) + " aside to " +
+                                 Quoted(aside) + ": " + std::strerror(error));
+    }
+    for (std::string_view suffix : kCompanionSuffixes) {
+      fs::path from = file;
+      from += suffix;
+      fs::path to = aside;
+      to += suffix;
+      std::error_code ec;
+      if (!fs::exists(fs::symlink_status(from, ec))) continue;
+      // A stale journal left beside a new database would be replayed into it.
+      if (const int companionError = RenameNoReplace(from, to); companionError != 0) {
+        throw PreferenceStoreError("moved preferences file " + Quoted(file) + " to " +
+                                   Quoted(aside) + " but cannot move " + Quoted(from) + ": " +
+                                   std::strerror(companionError));
+      }
+    }
+    return aside;
+  }
+  throw PreferenceStoreError("cannot find a free name to move preferences file " + Quoted(file) +
+                             " aside");
+}
+
+void CreateSchema(sqlite3* db) {
+  Exec(db, "PRAGMA journal_mode = WAL");
+  // Every commit reaches the disk, so a crash of the machine loses no committed frame either.
+  Exec(db, "PRAGMA synchronous = FULL");
+  Exec(db, "BEGIN IMMEDIATE");
+  const std::string schema(kSchemaTable);
+  const std::string values(kValuesTable);
+  Exec(db, ("CREATE TABLE IF NOT EXISTS " + schema + "(version INTEGER NOT NULL)").c_str());
+  Exec(db, ("CREATE TABLE IF NOT EXISTS " + values +
+            "(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL) WITHOUT ROWID")
+               .c_str());
+  Statement version(db, "INSERT INTO " + schema + "(version) SELECT ?1 WHERE NOT EXISTS (SELECT 1 FROM " +
+                            schema + ")");
+  version.BindInt(1, kSchemaVersion);
+  version.Step();
+  Exec(db, "COMMIT");
+}
+
+template <typename T>
+const T* Find(const ValueMap& values, std::string_view key) {
+  const auto found = values.find(key);
+  return found == values.end() ? nullptr : std::get_if<T>(&found->second);
+}
+
+fs::path Absolute(const fs::path& file) {
+  std::error_code ec;
+  fs::path absolute = fs::absolute(file, ec);
+  if (ec) {
+    throw PreferenceStoreError("cannot resolve preferences file " + Quoted(file) + ": " +
+                               ec.message());
+  }
+  return absolute;
+}
+
+}  // namespace
+
+PrefType TypeOf(const PrefValue& value) { return static_cast<PrefType>(value.index()); }
+
+std::string_view TypeName(PrefType type) {
+  switch (type) {
+    case PrefType::Int:
+      return "int";
+    case PrefType::Float:
+      return "float";
+    case PrefType::Text:
+      return "text";
+  }
+  return "unknown";
+}
+
+void PreferenceStore::CloseDatabase::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+
+PreferenceStore::PreferenceStore() = default;
+
+PreferenceStore::PreferenceStore(PreferenceStore&& other) noexcept = default;
+
+PreferenceStore& PreferenceStore::operator=(PreferenceStore&& other) noexcept {
+  if (this != &other) {
+    if (db_) Commit();
+    values_ = std::move(other.values_);
+    pending_ = std::move(other.pending_);
+    db_ = std::move(other.db_);
+    file_ = std::move(other.file_);
+    readOnly_ = other.readOnly_;
+  }
+  return *this;
+}
+
+PreferenceStore::~PreferenceStore() {
+  if (db_) Commit();
+}
+
+PreferenceStore::OpenResult PreferenceStore::Open(const fs::path& requested) {
+  const fs::path file = Absolute(requested);
+  std::error_code ec;
+  fs::create_directories(file.parent_path(), ec);
+  if (ec) {
+    throw PreferenceStoreError("cannot create the folder of preferences file " + Quoted(file) +
+                               ": " + ec.message());
+  }
+
+  Inspection found;
+  const fs::file_status status = fs::status(file, ec);
+  if (fs::exists(status)) {
+    if (!fs::is_regular_file(status)) {
+      throw PreferenceStoreError("preferences file " + Quoted(file) + " is not a regular file");
+    }
+    found = Inspect(file);
+  }
+
+  OpenResult result;
+  if (found.state != FileState::Ours && found.state != FileState::Empty) {
+    const fs::path aside = MoveAside(file, AsideWord(found.state));
+    result.warning = Describe(file, found) + "; kept it as " + Quoted(aside) +
+                     " and started with empty preferences";
+    found.entries.clear();
+  }
+
+  sqlite3* raw = nullptr;
+  const int rc =
+      sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  result.store.db_.reset(raw);
+  try {
+    if (rc != SQLITE_OK) Fail(raw, rc);
+    sqlite3_extended_result_codes(raw, 1);
+    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+    CreateSchema(raw);
+  } catch (const SqliteFailure& failure) {
+    throw PreferenceStoreError("cannot open preferences file " + Quoted(file) + ": " +
+                               failure.message);
+  }
+  result.store.file_ = file;
+  result.store.values_ = std::move(found.entries);
+  return result;
+}
+
+PreferenceStore PreferenceStore::OpenReadOnly(const fs::path& requested) {
+  const fs::path file = Absolute(requested);
+  std::error_code ec;
+  const fs::file_status status = fs::status(file, ec);
+  if (!fs::exists(status)) {
+    throw PreferenceStoreError("preferences file " + Quoted(file) + " does not exist");
+  }
+  if (!fs::is_regular_file(status)) {
+    throw PreferenceStoreError("preferences file " + Quoted(file) + " is not a regular file");
+  }
+  Inspection found = Inspect(file);
+  if (found.state != FileState::Ours) throw PreferenceStoreError(Describe(file, found));
+
+  PreferenceStore store;
+  store.values_ = std::move(found.entries);
+  store.file_ = file;
+  store.readOnly_ = true;
+  return store;
+}
+
+std::int32_t PreferenceStore::GetInt(std::string_view key, std::int32_t fallback) const {
+  const auto* value = Find<std::int32_t>(values_, key);
+  return value ? *value : fallback;
+}
+
+float PreferenceStore::GetFloat(std::string_view key, float fallback) const {
+  const auto* value = Find<float>(values_, key);
+  return value ? *value : fallback;
+}
+
+std::string PreferenceStore::GetText(std::string_view key, std::string_view fallback) const {
+  const auto* value = Find<std::string>(values_, key);
+  return value ? *value : std::string(fallback);
+}
+
+void PreferenceStore::SetInt(std::string_view key, std::int32_t value) { Set(key, value); }
+void PreferenceStore::SetFloat(std::string_view key, float value) { Set(key, value); }
+void PreferenceStore::SetText(std::string_view key, std::string_view value) {
+  Set(key, std::string(value));
+}
+
+bool PreferenceStore::HasKey(std::string_view key) const { return values_.contains(key); }
+
+void PreferenceStore::DeleteKey(std::string_view key) {
+  if (readOnly_) throw std::logic_error("preferences file " + Quoted(file_) + " is read-only");
+  if (const auto found = values_.find(key); found != values_.end()) values_.erase(found);
+  if (db_) pending_.insert_or_assign(std::string(key), std::nullopt);
+}
+
+void PreferenceStore::Set(std::string_view key, PrefValue value) {
+  if (readOnly_) throw std::logic_error("preferences file " + Quoted(file_) + " is read-only");
+  if (db_) pending_.insert_or_assign(std::string(key), value);
+  values_.insert_or_assign(std::string(key), std::move(value));
+}
+
+std::vector<PrefEntry> PreferenceStore::Entries() const {
+  std::vector<PrefEntry> entries;
+  entries.reserve(values_.size());
+  for (const auto& [key, value] : values_) entries.push_back({key, value});
+  return entries;
+}
+
+std::optional<std::string> PreferenceStore::Commit() {
+  if (!db_ || pending_.empty()) return std::nullopt;
+  sqlite3* db = db_.get();
+  try {
+    Exec(db, "BEGIN IMMEDIATE");
+    {
+      const std::string values(kValuesTable);
+      Statement write(db, "INSERT OR REPLACE INTO " + values + "(key, type, value) VALUES(?1, ?2, ?3)");
+      Statement erase(db, "DELETE FROM " + values + " WHERE key = ?1");
+      for (const auto& [key, change] : pending_) {
+        if (!change) {
+          erase.BindText(1, key);
+          erase.Step();
+          erase.Reset();
+          continue;
+        }
+        write.BindText(1, key);
+        write.BindText(2, TypeName(TypeOf(*change)));
+        if (const auto* number = std::get_if<std::int32_t>(&*change)) write.BindInt(3, *number);
+        if (const auto* real = std::get_if<float>(&*change)) {
+          write.BindInt(3, std::bit_cast<std::uint32_t>(*real));
+        }
+        if (const auto* text = std::get_if<std::string>(&*change)) write.BindText(3, *text);
+        write.Step();
+        write.Reset();
+      }
+    }
+    Exec(db, "COMMIT");
+  } catch (const SqliteFailure& failure) {
+    if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return "cannot save preferences to " + Quoted(file_) + ": " + failure.message;
+  }
+  pending_.clear();
+  return std::nullopt;
+}
+
+std::optional<std::string> PreferenceStore::Close() {
+  std::optional<std::string> error = Commit();
+  db_.reset();
+  return error;
+}
+
+}  // namespace engine

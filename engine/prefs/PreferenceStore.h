@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+
+namespace engine {
+
+// The three kinds of value a preference can hold; the variant index matches PrefType.
+using PrefValue = std::variant<std::int32_t, float, std::string>;
+enum class PrefType { Int, Float, Text };
+
+PrefType TypeOf(const PrefValue& value);
+// "int", "float" or "text": the names tools print and the database stores.
+std::string_view TypeName(PrefType type);
+
+struct PrefEntry {
+  std::string key;
+  PrefValue value;
+};
+
+// Raised when a preferences file cannot be used and nothing safe can be done about it.
+struct PreferenceStoreError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// The persistent key-value store behind Preferences: typed values under text keys,
+// read and written in memory, saved to an SQLite file by Commit() in one transaction.
+class PreferenceStore {
+ public:
+  struct OpenResult;
+
+  // A store that lives only in memory; Commit() has nothing to save.
+  PreferenceStore();
+
+  // For the game: creates the file (and its folder) when missing. A corrupt, foreign or
+  // unreadable file is moved aside under a free name and the store starts empty; the
+  // warning then says what happened, naming both files. Throws PreferenceStoreError
+  // when no usable store can be set up at `file` without losing the old one.
+  static OpenResult Open(const std::filesystem::path& file);
+
+  // For tools: reads an existing store without creating, moving or writing anything.
+  // Throws PreferenceStoreError naming the file when it is missing, corrupt or foreign.
+  // Setters throw std::logic_error on such a store.
+  static PreferenceStore OpenReadOnly(const std::filesystem::path& file);
+
+  PreferenceStore(PreferenceStore&& other) noexcept;
+  PreferenceStore& operator=(PreferenceStore&& other) noexcept;
+  // Commits what is pending; an error at this point cannot be reported, so call Close()
+  // to see it.
+  ~PreferenceStore();
+
+  // A missing key, or one holding another type, gives the fallback.
+  std::int32_t GetInt(std::string_view key, std::int32_t fallback) const;
+  float GetFloat(std::string_view key, float fallback) const;
+  std::string GetText(std::string_view key, std::string_view fallback) const;
+
+  void SetInt(std::string_view key, std::int32_t value);
+  void SetFloat(std::string_view key, float value);
+  void SetText(std::string_view key, std::string_view value);
+  bool HasKey(std::string_view key) const;
+  void DeleteKey(std::string_view key);
+
+  // Every entry, sorted by key (byte order).
+  std::vector<PrefEntry> Entries() const;
+
+  // Saves every set and delete since the last commit in one transaction. On failure the
+  // changes stay pending for the next commit and the error names the file.
+  std::optional<std::string> Commit();
+  // Commits, then closes the file; the store keeps working in memory afterwards.
+  std::optional<std::string> Close();
+
+ private:
+  struct CloseDatabase {
+    void operator()(sqlite3* db) const;
+  };
+
+  void Set(std::string_view key, PrefValue value);
+
+  std::map<std::string, PrefValue, std::less<>> values_;
+  // Changes not yet committed: a value to write, or nullopt for a delete.
+  std::map<std::string, std::optional<PrefValue>, std::less<>> pending_;
+  std::unique_ptr<sqlite3, CloseDatabase> db_;
+  std::filesystem::path file_;
+  bool readOnly_ = false;
+};
+
+struct PreferenceStore::OpenResult {
+  PreferenceStore store;
+  std::optional<std::string> warning;
+};
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "engine/services/WebRequest.h"
+
+namespace engine {
+
+// Issues HTTP and HTTPS GET requests on one worker thread (libcurl) and hands their outcome
+// to the main thread, so whatever waits on a request resumes there. Requests run side by
+// side and carry no time limit of their own; one that hangs holds up no other.
+// Get, DeliverCompleted, WaitForInFlight and Shutdown are called from the main thread.
+class HttpClient {
+ public:
+  HttpClient();
+  ~HttpClient();  // shuts down
+  HttpClient(const HttpClient&) = delete;
+  HttpClient& operator=(const HttpClient&) = delete;
+
+  // Starts a GET. After Shutdown the request ends at once with an error.
+  std::shared_ptr<WebRequest> Get(std::string url);
+
+  // Makes every request that has finished on the worker IsDone(), in the order they were
+  // issued. Called by the engine once per frame.
+  void DeliverCompleted();
+
+  // Blocks until every request issued so far has finished on the worker, or the bound has
+  // passed. A request still running then is ended with the error "timed out after N ms", so
+  // headless runs do not depend on the network's timing. True when none had to be ended.
+  // Nothing becomes IsDone() here; DeliverCompleted still does that.
+  bool WaitForInFlight(std::chrono::milliseconds bound);
+
+  // Stops the worker promptly, ending every unfinished request with an error (delivered by
+  // the next DeliverCompleted). Safe to call more than once.
+  void Shutdown();
+
+ private:
+  struct Transfer;
+  struct Shared;
+  void RunWorker();
+
+  std::unique_ptr<Shared> shared_;
+};
+
+}  // namespace engine

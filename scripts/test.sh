@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test: the format check, the debug build with warnings
+# as errors, then the address+undefined sanitizer build. Installs what is missing first.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/deps.sh xvfb xauth
+
+jobs=$(nproc)
+
+echo "== format check"
+mapfile -t sources < <(git ls-files --cached --others --exclude-standard -- '*.h' '*.cpp')
+if [ ${#sources[@]} -gt 0 ]; then
+  clang-format --dry-run --Werror "${sources[@]}"
+fi
+
+for preset in debug asan; do
+  echo "== $preset: configure and build"
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" -j "$jobs"
+  echo "== $preset: tests"
+  ctest --preset "$preset" -j "$jobs"
+done
