@@ -3,6 +3,7 @@
 #include "engine/FrameSystems.h"
 #include "engine/Input.h"
 #include "engine/Lifecycle.h"
+#include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/Scene.h"
@@ -29,7 +30,7 @@ void Engine::Step(float delta) {
   Lifecycle::SweepDestroyed();
   inFrame_ = false;
   SceneManager::EndOfFrame();
-  Preferences::Commit();
+  if (auto failure = Preferences::Commit()) Log::Warning(*failure);
   Input::EndFrame();
 }
 

@@ -45,7 +45,8 @@ void Exec(sqlite3* db, const char* sql) {
 class Statement {
  public:
   Statement(sqlite3* db, std::string_view sql) : db_(db) {
-    const int rc = sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr);
+    const int rc =
+        sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr);
     if (rc != SQLITE_OK) Fail(db, rc);
   }
   Statement(const Statement&) = delete;
@@ -93,7 +94,9 @@ std::int64_t QueryInt(sqlite3* db, const std::string& sql) {
   return query.Int(0);
 }
 
-std::string Quoted(const fs::path& file) { return "'" + file.string() + "'"; }
+std::string Quoted(const fs::path& file) {
+  return "'" + file.string() + "'";
+}
 
 enum class FileState { Ours, Empty, Corrupt, Foreign, Unreadable };
 
@@ -103,7 +106,9 @@ struct Inspection {
   ValueMap entries;
 };
 
-Inspection Corrupt(std::string reason) { return {FileState::Corrupt, std::move(reason), {}}; }
+Inspection Corrupt(std::string reason) {
+  return {FileState::Corrupt, std::move(reason), {}};
+}
 
 std::optional<PrefValue> DecodeValue(const Statement& row) {
   const std::string type = row.Text(1);
@@ -129,7 +134,8 @@ Inspection InspectOpenDatabase(sqlite3* db) {
   Exec(db, "BEGIN");
   if (QueryInt(db, "SELECT count(*) FROM sqlite_schema") == 0) return {};
 
-  Statement tables(db, "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name IN (?1, ?2)");
+  Statement tables(db,
+                   "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name IN (?1, ?2)");
   tables.BindText(1, kSchemaTable);
   tables.BindText(2, kValuesTable);
   if (!tables.Step() || tables.Int(0) != 2) {
@@ -158,16 +164,47 @@ Inspection InspectOpenDatabase(sqlite3* db) {
   return result;
 }
 
+// A "file:" address for SQLite, with every byte that could be read as URI syntax escaped.
+std::string FileUri(const fs::path& file, std::string_view query) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (const unsigned char c : file.string()) {
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                       c == '/' || c == '-' || c == '.' || c == '_' || c == '~';
+    if (plain) {
+      uri += static_cast<char>(c);
+    } else {
+      uri += '%';
+      uri += kHex[c >> 4];
+      uri += kHex[c & 0xf];
+    }
+  }
+  return uri + "?" + std::string(query);
+}
+
+// Whether reading may create SQLite's companion files beside the database.
+enum class Companions { MayCreate, MustNotCreate };
+
 // Looks at an existing file through a read-only connection, which can neither write nor
 // checkpoint it, so a file that turns out not to be ours is moved away exactly as found.
-Inspection Inspect(const fs::path& file) {
+Inspection Inspect(const fs::path& file, Companions companions) {
   // Permission problems are checked first so they are not mistaken for corruption.
   const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return {FileState::Unreadable, std::strerror(errno), {}};
   ::close(fd);
 
+  // Reading a database in WAL mode creates its -wal and -shm files. Without a -wal file
+  // everything committed is in the main file, which can then be read as immutable:
+  // nothing is created. With one, a writer is running or crashed, and the log must be read.
+  fs::path log = file;
+  log += "-wal";
+  std::error_code ec;
+  const bool immutable =
+      companions == Companions::MustNotCreate && !fs::exists(fs::symlink_status(log, ec));
   sqlite3* raw = nullptr;
-  const int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+  const int rc = immutable ? sqlite3_open_v2(FileUri(file, "immutable=1").c_str(), &raw,
+                                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+                           : sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(raw, sqlite3_close_v2);
   try {
     if (rc != SQLITE_OK) Fail(raw, rc);
@@ -285,8 +322,8 @@ void CreateSchema(sqlite3* db) {
   Exec(db, ("CREATE TABLE IF NOT EXISTS " + values +
             "(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL) WITHOUT ROWID")
                .c_str());
-  Statement version(db, "INSERT INTO " + schema + "(version) SELECT ?1 WHERE NOT EXISTS (SELECT 1 FROM " +
-                            schema + ")");
+  Statement version(db, "INSERT INTO " + schema +
+                            "(version) SELECT ?1 WHERE NOT EXISTS (SELECT 1 FROM " + schema + ")");
   version.BindInt(1, kSchemaVersion);
   version.Step();
   Exec(db, "COMMIT");
@@ -310,7 +347,9 @@ fs::path Absolute(const fs::path& file) {
 
 }  // namespace
 
-PrefType TypeOf(const PrefValue& value) { return static_cast<PrefType>(value.index()); }
+PrefType TypeOf(const PrefValue& value) {
+  return static_cast<PrefType>(value.index());
+}
 
 std::string_view TypeName(PrefType type) {
   switch (type) {
@@ -324,7 +363,9 @@ std::string_view TypeName(PrefType type) {
   return "unknown";
 }
 
-void PreferenceStore::CloseDatabase::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+void PreferenceStore::CloseDatabase::operator()(sqlite3* db) const {
+  sqlite3_close_v2(db);
+}
 
 PreferenceStore::PreferenceStore() = default;
 
@@ -361,7 +402,7 @@ PreferenceStore::OpenResult PreferenceStore::Open(const fs::path& requested) {
     if (!fs::is_regular_file(status)) {
       throw PreferenceStoreError("preferences file " + Quoted(file) + " is not a regular file");
     }
-    found = Inspect(file);
+    found = Inspect(file, Companions::MayCreate);
   }
 
   OpenResult result;
@@ -400,7 +441,7 @@ PreferenceStore PreferenceStore::OpenReadOnly(const fs::path& requested) {
   if (!fs::is_regular_file(status)) {
     throw PreferenceStoreError("preferences file " + Quoted(file) + " is not a regular file");
   }
-  Inspection found = Inspect(file);
+  Inspection found = Inspect(file, Companions::MustNotCreate);
   if (found.state != FileState::Ours) throw PreferenceStoreError(Describe(file, found));
 
   PreferenceStore store;
@@ -425,13 +466,19 @@ std::string PreferenceStore::GetText(std::string_view key, std::string_view fall
   return value ? *value : std::string(fallback);
 }
 
-void PreferenceStore::SetInt(std::string_view key, std::int32_t value) { Set(key, value); }
-void PreferenceStore::SetFloat(std::string_view key, float value) { Set(key, value); }
+void PreferenceStore::SetInt(std::string_view key, std::int32_t value) {
+  Set(key, value);
+}
+void PreferenceStore::SetFloat(std::string_view key, float value) {
+  Set(key, value);
+}
 void PreferenceStore::SetText(std::string_view key, std::string_view value) {
   Set(key, std::string(value));
 }
 
-bool PreferenceStore::HasKey(std::string_view key) const { return values_.contains(key); }
+bool PreferenceStore::HasKey(std::string_view key) const {
+  return values_.contains(key);
+}
 
 void PreferenceStore::DeleteKey(std::string_view key) {
   if (readOnly_) throw std::logic_error("preferences file " + Quoted(file_) + " is read-only");
@@ -459,7 +506,8 @@ std::optional<std::string> PreferenceStore::Commit() {
     Exec(db, "BEGIN IMMEDIATE");
     {
       const std::string values(kValuesTable);
-      Statement write(db, "INSERT OR REPLACE INTO " + values + "(key, type, value) VALUES(?1, ?2, ?3)");
+      Statement write(db,
+                      "INSERT OR REPLACE INTO " + values + "(key, type, value) VALUES(?1, ?2, ?3)");
       Statement erase(db, "DELETE FROM " + values + " WHERE key = ?1");
       for (const auto& [key, change] : pending_) {
         if (!change) {

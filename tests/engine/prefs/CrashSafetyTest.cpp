@@ -5,7 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <sstream>
+#include <thread>
 
 #include "PrefsTestFolder.h"
 #include "app/PrefsCommand.h"
@@ -64,19 +66,29 @@ void WriteFramesForever(const std::filesystem::path& file, int reportFd) {
 }
 
 TEST(CrashSafety, KilledWriterKeepsEveryCommittedFrameAndNoHalfFrame) {
-  for (int round = 0; round < 3; ++round) {
+  constexpr int kRounds = 5;
+  for (int round = 0; round < kRounds; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
     TempFolder folder;
     const auto file = folder / "prefs.db";
     auto [pid, fd] = Spawn([&](int reportFd) { WriteFramesForever(file, reportFd); });
 
+    constexpr std::int32_t kWarmUpFrames = 20;
     std::int32_t lastReported = 0;
     std::int32_t frame = 0;
-    while (lastReported < 30 + 20 * round && ReadFrame(fd, frame)) lastReported = frame;
+    auto started = std::chrono::steady_clock::now();
+    while (lastReported < 2 * kWarmUpFrames && ReadFrame(fd, frame)) {
+      lastReported = frame;
+      if (frame == kWarmUpFrames) started = std::chrono::steady_clock::now();
+    }
+    // Kill at a different point of the next frame in each round, so some kills land in
+    // the middle of a commit.
+    const auto frameTime = (std::chrono::steady_clock::now() - started) / kWarmUpFrames;
+    std::this_thread::sleep_for(frameTime * (round + 1) / (kRounds + 1));
     KillAndReap(pid);
     while (ReadFrame(fd, frame)) lastReported = frame;
     close(fd);
-    ASSERT_GE(lastReported, 30);
+    ASSERT_GE(lastReported, 2 * kWarmUpFrames);
 
     // The tool reads a crashed store without touching it.
     const std::string mainBefore = ReadBytes(file);
@@ -92,7 +104,8 @@ TEST(CrashSafety, KilledWriterKeepsEveryCommittedFrameAndNoHalfFrame) {
     // The child may have committed one frame more than it managed to report.
     EXPECT_GE(saved, lastReported);
     EXPECT_LE(saved, lastReported + 1);
-    for (int i = 0; i < kBatchKeys; ++i) EXPECT_EQ(store.GetInt("Batch" + std::to_string(i), 0), saved);
+    for (int i = 0; i < kBatchKeys; ++i)
+      EXPECT_EQ(store.GetInt("Batch" + std::to_string(i), 0), saved);
     EXPECT_EQ(store.GetFloat("Seconds0", 0), static_cast<float>(saved) + 0.25f);
     EXPECT_EQ(store.GetText("Frame", ""), "frame " + std::to_string(saved));
     for (std::int32_t seen = 1; seen <= saved; ++seen) {

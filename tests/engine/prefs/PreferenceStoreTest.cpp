@@ -36,7 +36,8 @@ std::vector<StoredCase> EdgeCases() {
       {"NaNPayload", std::bit_cast<float>(0x7fc12345u)},
       {"Empty", std::string()},
       {"CurrentScene", std::string("Levels")},
-      {"Unicode", std::string("Gr\xc3\xb6\xc3\x9f" "e \xe2\x9c\x93")},
+      {"Unicode", std::string("Gr\xc3\xb6\xc3\x9f"
+                              "e \xe2\x9c\x93")},
       {"Lines", std::string("one\ntwo\0three", 13)},
       {"", std::string("empty key")},
       {"x'); DROP TABLE parking_game_prefs;--", std::int32_t{7}},
@@ -234,6 +235,8 @@ TEST(PreferenceStore, ReadOnlyStoreRefusesWrites) {
   EXPECT_THROW(store.SetInt("Dollars", 6), std::logic_error);
   EXPECT_THROW(store.DeleteKey("Dollars"), std::logic_error);
   EXPECT_EQ(PreferenceStore::OpenReadOnly(file).GetInt("Dollars", 0), 5);
+  // Reading a cleanly closed store creates none of SQLite's companion files.
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"prefs.db"});
 }
 
 }  // namespace
