@@ -9,6 +9,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/services/DeviceClock.h"
 #include "engine/Http.h"
 
 namespace engine {
@@ -36,6 +37,8 @@ void Engine::Step(float delta) {
 
 void Engine::Reset() {
   SceneManager::Unload();
+  // The device clock, once set by a test or scenario, runs on with game time.
+  DeviceClock::SetGameTimeSource([] { return Time::Now(); });
   RoutineScheduler::Clear();
   Time::Reset();
   Input::Reset();

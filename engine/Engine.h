@@ -7,8 +7,8 @@ class Engine {
  public:
   static void Step(float delta);
   static bool InFrame() { return inFrame_; }
-  // Unloads the scene and clears time, input, routines and the log's error count, so
-  // each test starts from a fresh engine. Registered scenes and assets stay.
+  // Unloads the scene and clears time, input and routines, so each test (and the
+  // program at start) begins with a fresh engine. Registered scenes and assets stay.
   static void Reset();
 
  private:

@@ -24,8 +24,8 @@ OpenerState& State() {
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
   if (text.size() < prefix.size()) return false;
   for (std::size_t i = 0; i < prefix.size(); ++i) {
-    const char c = text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a')
-                                                     : text[i];
+    const char c =
+        text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
     if (c != prefix[i]) return false;
   }
   return true;
@@ -76,10 +76,16 @@ BrowserOpener::Result BrowserOpener::Open(std::string_view url) {
   return {true, {}};
 }
 
-void BrowserOpener::SetRecordOnly(bool recordOnly) { State().recordOnly = recordOnly; }
+void BrowserOpener::SetRecordOnly(bool recordOnly) {
+  State().recordOnly = recordOnly;
+}
 
-const std::vector<std::string>& BrowserOpener::Opened() { return State().opened; }
+const std::vector<std::string>& BrowserOpener::Opened() {
+  return State().opened;
+}
 
-void BrowserOpener::ClearOpened() { State().opened.clear(); }
+void BrowserOpener::ClearOpened() {
+  State().opened.clear();
+}
 
 }  // namespace engine

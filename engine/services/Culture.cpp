@@ -27,7 +27,9 @@ const std::vector<Culture>& Culture::All() {
   return all;
 }
 
-const Culture& Culture::Invariant() { return All().front(); }
+const Culture& Culture::Invariant() {
+  return All().front();
+}
 
 std::optional<Culture> Culture::FromName(std::string_view name) {
   for (const Culture& culture : All()) {
@@ -61,9 +63,13 @@ Culture Culture::Current() {
   return current ? *current : FromEnvironment();
 }
 
-void Culture::SetCurrent(const Culture& culture) { ExplicitCurrent() = culture; }
+void Culture::SetCurrent(const Culture& culture) {
+  ExplicitCurrent() = culture;
+}
 
-void Culture::ResetCurrent() { ExplicitCurrent().reset(); }
+void Culture::ResetCurrent() {
+  ExplicitCurrent().reset();
+}
 
 std::string Format(const DateTime& value, const Culture& culture) {
   return FormatWithPattern(value, culture.Pattern());

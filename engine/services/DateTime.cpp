@@ -44,8 +44,8 @@ int DateTime::DaysInMonth(int year, int month) {
 bool DateTime::IsValid(int year, int month, int day, int hour, int minute, int second,
                        int millisecond) {
   return year >= kMinYear && year <= kMaxYear && month >= 1 && month <= 12 && day >= 1 &&
-         day <= DaysInMonth(year, month) && hour >= 0 && hour < 24 && minute >= 0 &&
-         minute < 60 && second >= 0 && second < 60 && millisecond >= 0 && millisecond < 1000;
+         day <= DaysInMonth(year, month) && hour >= 0 && hour < 24 && minute >= 0 && minute < 60 &&
+         second >= 0 && second < 60 && millisecond >= 0 && millisecond < 1000;
 }
 
 std::optional<DateTime> DateTime::FromParts(int year, int month, int day, int hour, int minute,
@@ -62,9 +62,13 @@ std::optional<DateTime> DateTime::FromParts(int year, int month, int day, int ho
   return value;
 }
 
-DateTime DateTime::Min() { return DateTime(); }
+DateTime DateTime::Min() {
+  return DateTime();
+}
 
-DateTime DateTime::Max() { return FromMillisecondsSinceEpoch(MaxMilliseconds()); }
+DateTime DateTime::Max() {
+  return FromMillisecondsSinceEpoch(MaxMilliseconds());
+}
 
 std::int64_t DateTime::MillisecondsSinceEpoch() const {
   const std::int64_t secondsOfDay = hour_ * 3600 + minute_ * 60 + second_;
@@ -128,6 +132,8 @@ std::optional<DateTime> DateTime::ParseIso(std::string_view text) {
   return ParseWithPattern(text, kIsoPattern);
 }
 
-std::string DateTime::ToIso() const { return FormatWithPattern(*this, kIsoPattern); }
+std::string DateTime::ToIso() const {
+  return FormatWithPattern(*this, kIsoPattern);
+}
 
 }  // namespace engine

@@ -68,15 +68,33 @@ std::string FormatWithPattern(const DateTime& value, std::string_view pattern) {
     pattern.remove_prefix(token.text.size());
     const int hour12 = value.Hour() % 12 == 0 ? 12 : value.Hour() % 12;
     switch (token.field) {
-      case Field::Year: text += Digits(value.Year(), 4); break;
-      case Field::Month: text += Digits(value.Month(), token.minDigits); break;
-      case Field::Day: text += Digits(value.Day(), token.minDigits); break;
-      case Field::Hour24: text += Digits(value.Hour(), token.minDigits); break;
-      case Field::Hour12: text += Digits(hour12, token.minDigits); break;
-      case Field::Minute: text += Digits(value.Minute(), 2); break;
-      case Field::Second: text += Digits(value.Second(), 2); break;
-      case Field::Designator: text += value.Hour() < 12 ? "AM" : "PM"; break;
-      case Field::Literal: text += token.text; break;
+      case Field::Year:
+        text += Digits(value.Year(), 4);
+        break;
+      case Field::Month:
+        text += Digits(value.Month(), token.minDigits);
+        break;
+      case Field::Day:
+        text += Digits(value.Day(), token.minDigits);
+        break;
+      case Field::Hour24:
+        text += Digits(value.Hour(), token.minDigits);
+        break;
+      case Field::Hour12:
+        text += Digits(hour12, token.minDigits);
+        break;
+      case Field::Minute:
+        text += Digits(value.Minute(), 2);
+        break;
+      case Field::Second:
+        text += Digits(value.Second(), 2);
+        break;
+      case Field::Designator:
+        text += value.Hour() < 12 ? "AM" : "PM";
+        break;
+      case Field::Literal:
+        text += token.text;
+        break;
     }
   }
   return text;
@@ -103,15 +121,30 @@ std::optional<DateTime> ParseWithPattern(std::string_view text, std::string_view
     const std::optional<int> number = ReadNumber(text, token.minDigits, token.maxDigits);
     if (!number) return std::nullopt;
     switch (token.field) {
-      case Field::Year: year = *number; break;
-      case Field::Month: month = *number; break;
-      case Field::Day: day = *number; break;
-      case Field::Hour24: hour = *number; break;
-      case Field::Hour12: hour12 = *number; break;
-      case Field::Minute: minute = *number; break;
-      case Field::Second: second = *number; break;
+      case Field::Year:
+        year = *number;
+        break;
+      case Field::Month:
+        month = *number;
+        break;
+      case Field::Day:
+        day = *number;
+        break;
+      case Field::Hour24:
+        hour = *number;
+        break;
+      case Field::Hour12:
+        hour12 = *number;
+        break;
+      case Field::Minute:
+        minute = *number;
+        break;
+      case Field::Second:
+        second = *number;
+        break;
       case Field::Designator:
-      case Field::Literal: break;
+      case Field::Literal:
+        break;
     }
   }
   if (!text.empty()) return std::nullopt;

@@ -34,8 +34,8 @@ DateTime DeviceClock::RealNow() {
   std::tm local{};
   localtime_r(&seconds, &local);
   // A leap second (tm_sec 60) is folded into the 59th; the result stays a valid time.
-  return DateTime::FromParts(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-                             local.tm_hour, local.tm_min, std::min(local.tm_sec, 59),
+  return DateTime::FromParts(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                             local.tm_min, std::min(local.tm_sec, 59),
                              static_cast<int>(millisecond))
       .value_or(DateTime::Max());
 }
@@ -67,7 +67,9 @@ void DeviceClock::Reset() {
   state.shiftSeconds = 0.0;
 }
 
-bool DeviceClock::IsSet() { return State().anchor.has_value(); }
+bool DeviceClock::IsSet() {
+  return State().anchor.has_value();
+}
 
 void DeviceClock::SetGameTimeSource(std::function<double()> source) {
   ClockState& state = State();

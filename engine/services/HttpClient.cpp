@@ -21,7 +21,9 @@ struct Outcome {
 
 constexpr const char* kShutDown = "cancelled: the HTTP client shut down";
 
-Outcome Failure(std::string error) { return Outcome{std::move(error), 0, {}}; }
+Outcome Failure(std::string error) {
+  return Outcome{std::move(error), 0, {}};
+}
 
 std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* body) {
   static_cast<std::string*>(body)->append(data, size * count);
@@ -74,7 +76,8 @@ HttpClient::~HttpClient() {
 }
 
 std::shared_ptr<WebRequest> HttpClient::Get(std::string url) {
-  auto transfer = std::make_shared<Transfer>(std::shared_ptr<WebRequest>(new WebRequest(std::move(url))));
+  auto transfer =
+      std::make_shared<Transfer>(std::shared_ptr<WebRequest>(new WebRequest(std::move(url))));
   std::lock_guard lock(shared_->mutex);
   shared_->undelivered.push_back(transfer);
   if (shared_->stopping) {
@@ -187,9 +190,8 @@ void HttpClient::RunWorker() {
       std::lock_guard lock(shared.mutex);
       stopping = shared.stopping;
       fresh.swap(shared.toStart);
-      const auto kept = std::stable_partition(active.begin(), active.end(), [](const auto& t) {
-        return !t->outcome.has_value();
-      });
+      const auto kept = std::stable_partition(
+          active.begin(), active.end(), [](const auto& t) { return !t->outcome.has_value(); });
       givenUp.assign(kept, active.end());
       active.erase(kept, active.end());
     }

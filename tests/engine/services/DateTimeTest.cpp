@@ -18,22 +18,21 @@ TEST(DateTimeTest, ValidityFollowsMonthLengthsAndLeapYears) {
     bool valid;
   };
   const Case cases[] = {
-      {2026, 12, 23, 9, 5, 7, 0, true},    {2024, 2, 29, 0, 0, 0, 0, true},
-      {2026, 2, 29, 0, 0, 0, 0, false},    {1900, 2, 29, 0, 0, 0, 0, false},
-      {2000, 2, 29, 0, 0, 0, 0, true},     {2026, 4, 30, 0, 0, 0, 0, true},
-      {2026, 4, 31, 0, 0, 0, 0, false},    {2026, 1, 31, 0, 0, 0, 0, true},
-      {2026, 13, 1, 0, 0, 0, 0, false},    {2026, 0, 1, 0, 0, 0, 0, false},
-      {2026, 1, 0, 0, 0, 0, 0, false},     {2026, 1, 1, 24, 0, 0, 0, false},
-      {2026, 1, 1, 23, 60, 0, 0, false},   {2026, 1, 1, 23, 59, 60, 0, false},
+      {2026, 12, 23, 9, 5, 7, 0, true},      {2024, 2, 29, 0, 0, 0, 0, true},
+      {2026, 2, 29, 0, 0, 0, 0, false},      {1900, 2, 29, 0, 0, 0, 0, false},
+      {2000, 2, 29, 0, 0, 0, 0, true},       {2026, 4, 30, 0, 0, 0, 0, true},
+      {2026, 4, 31, 0, 0, 0, 0, false},      {2026, 1, 31, 0, 0, 0, 0, true},
+      {2026, 13, 1, 0, 0, 0, 0, false},      {2026, 0, 1, 0, 0, 0, 0, false},
+      {2026, 1, 0, 0, 0, 0, 0, false},       {2026, 1, 1, 24, 0, 0, 0, false},
+      {2026, 1, 1, 23, 60, 0, 0, false},     {2026, 1, 1, 23, 59, 60, 0, false},
       {2026, 1, 1, 23, 59, 59, 1000, false}, {2026, 1, 1, -1, 0, 0, 0, false},
-      {0, 12, 31, 0, 0, 0, 0, false},      {1, 1, 1, 0, 0, 0, 0, true},
+      {0, 12, 31, 0, 0, 0, 0, false},        {1, 1, 1, 0, 0, 0, 0, true},
       {9999, 12, 31, 23, 59, 59, 999, true}, {10000, 1, 1, 0, 0, 0, 0, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.year << "-" << c.month << "-" << c.day << " " << c.hour
                                     << ":" << c.minute << ":" << c.second << "." << c.millisecond);
-    EXPECT_EQ(DateTime::FromParts(c.year, c.month, c.day, c.hour, c.minute, c.second,
-                                  c.millisecond)
+    EXPECT_EQ(DateTime::FromParts(c.year, c.month, c.day, c.hour, c.minute, c.second, c.millisecond)
                   .has_value(),
               c.valid);
   }
