@@ -1,0 +1,13 @@
+#include "engine/ui/Image.h"
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+void Image::Describe(nlohmann::json& out) const {
+  Graphic::Describe(out);
+  out["picture"] = picture;
+  out["fillAmount"] = fillAmount;
+}
+
+}  // namespace engine
