@@ -1,5 +1,15 @@
 #include "engine/FrameSystems.h"
+#include "engine/Scene.h"
+#include "engine/graphics/AnimationController.h"
 
 namespace engine {
-void AdvanceAnimations(Scene&, float) {}
+
+void AdvanceAnimations(Scene& scene, float delta) {
+  // Collected first: an end event may activate objects with controllers of their own,
+  // which start advancing in the next frame.
+  for (AnimationController* controller : scene.FindComponents<AnimationController>()) {
+    if (controller->IsActiveAndEnabled()) controller->Advance(delta);
+  }
+}
+
 }  // namespace engine

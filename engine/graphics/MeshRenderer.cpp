@@ -1,0 +1,32 @@
+#include "engine/graphics/MeshRenderer.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Assert.h"
+
+namespace engine {
+
+MeshRenderer::MeshRenderer(MeshShape shape, Vec3 size, Material material)
+    : shape(shape), size(size), materials{std::move(material)} {}
+
+Material& MeshRenderer::GetMaterial() {
+  ENGINE_ASSERT(!materials.empty(), "a mesh renderer needs at least one material");
+  return materials.front();
+}
+
+const Material& MeshRenderer::GetMaterial() const {
+  ENGINE_ASSERT(!materials.empty(), "a mesh renderer needs at least one material");
+  return materials.front();
+}
+
+void MeshRenderer::Describe(nlohmann::json& out) const {
+  static constexpr const char* kShapes[] = {"box", "sphere", "cylinder", "wheel", "plane", "cone"};
+  out["shape"] = kShapes[static_cast<int>(shape)];
+  out["size"] = {size.x, size.y, size.z};
+  for (const Material& material : materials)
+    out["materials"].push_back(
+        {{"name", material.name},
+         {"color", {material.color.r, material.color.g, material.color.b, material.color.a}}});
+}
+
+}  // namespace engine

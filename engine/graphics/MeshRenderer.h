@@ -1,0 +1,32 @@
+#pragma once
+// Draws one simple shape at its object, in its own materials. The front-end draws it
+// while the component is active and enabled.
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/graphics/Material.h"
+
+namespace engine {
+
+// Wheel is a cylinder lying along the object's x axis; Plane is flat in local xz.
+enum class MeshShape { Box, Sphere, Cylinder, Wheel, Plane, Cone };
+
+class MeshRenderer : public Component {
+ public:
+  MeshRenderer() = default;
+  MeshRenderer(MeshShape shape, Vec3 size, Material material);
+
+  MeshShape shape = MeshShape::Box;
+  Vec3 size{1, 1, 1};  // extent in local units, centred on the object
+  // This renderer's own instances: changing one changes no other renderer. A shape
+  // drawn in several parts (a car body's paint and trim) has one material per part.
+  std::vector<Material> materials{Material{}};
+
+  // The first material; a renderer always has at least one.
+  Material& GetMaterial();
+  const Material& GetMaterial() const;
+
+  void Describe(nlohmann::json& out) const override;
+};
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#pragma once
+// A box volume: `size` in local units around `center`, turned with its object's yaw
+// and scaled with it.
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+class BoxCollider : public Collider {
+ public:
+  BoxCollider() = default;
+  explicit BoxCollider(Vec3 size, Vec3 center = {0, 0, 0}) : size(size) { this->center = center; }
+
+  Vec3 size{1, 1, 1};
+
+  WorldShape Shape() const override;
+  void Describe(nlohmann::json& out) const override;
+};
+
+}  // namespace engine

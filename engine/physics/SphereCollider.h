@@ -1,0 +1,21 @@
+#pragma once
+// A sphere volume: `radius` in local units around `center`, scaled by the largest of
+// its object's scale factors.
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+class SphereCollider : public Collider {
+ public:
+  SphereCollider() = default;
+  explicit SphereCollider(float radius, Vec3 center = {0, 0, 0}) : radius(radius) {
+    this->center = center;
+  }
+
+  float radius = 0.5f;
+
+  WorldShape Shape() const override;
+  void Describe(nlohmann::json& out) const override;
+};
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/SceneFixture.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/SphereCollider.h"
+
+namespace test {
+namespace {
+
+using engine::Physics;
+using engine::Vec3;
+
+class RaycastTest : public SceneFixture {
+ protected:
+  void Build() {
+    Load("Range", [&](engine::Scene& scene) {
+      auto& near = scene.CreateRoot("Near");
+      near.GetTransform().SetPosition({0, 1, 5});
+      near.GetTransform().SetEulerAngles({0, 45, 0});
+      near.AddComponent<engine::BoxCollider>(Vec3(2, 2, 2));
+      auto& far = scene.CreateRoot("Far");
+      far.GetTransform().SetPosition({0, 1, 10});
+      far.AddComponent<engine::SphereCollider>(1.0f);
+      auto& volume = scene.CreateRoot("Volume");
+      volume.GetTransform().SetPosition({0, 1, 2});
+      volume.AddComponent<engine::SphereCollider>(0.5f).isTrigger = true;
+    });
+  }
+};
+
+TEST_F(RaycastTest, HitsTheNearestSolidColliderAlongTheRay) {
+  Build();
+  struct Case {
+    Vec3 origin, direction;
+    float maxDistance;
+    bool triggers;
+    const char* hit;  // nullptr: no hit
+    float distance;
+  };
+  const float diagonal = std::sqrt(2.0f);  // the turned box's half width along z
+  const Case cases[] = {
+      {{0, 1, 0}, {0, 0, 1}, 100, false, "Near", 5 - diagonal},
+      {{0, 1, 0}, {0, 0, 3}, 100, true, "Volume", 1.5f},
+      {{0, 1, 0}, {0, 0, 1}, 2, false, nullptr, 0},
+      {{0, 1, 20}, {0, 0, -1}, 100, false, "Far", 9},
+      {{0, 1, 0}, {0, 0, -1}, 100, false, nullptr, 0},
+      {{0, 5, 5}, {0, -1, 0}, 100, false, "Near", 3},
+      {{1.2f, 1, 0}, {0, 0, 1}, 100, false, "Near", 5 - (diagonal - 1.2f)},
+  };
+  for (const Case& c : cases) {
+    const auto hit = Physics::Raycast(c.origin, c.direction, c.maxDistance, c.triggers);
+    if (!c.hit) {
+      EXPECT_FALSE(hit.has_value()) << c.origin.z << " " << c.direction.z;
+      continue;
+    }
+    ASSERT_TRUE(hit.has_value()) << c.hit;
+    EXPECT_EQ(hit->collider->Object().Name(), c.hit);
+    EXPECT_NEAR(hit->distance, c.distance, 1e-4f) << c.hit;
+    EXPECT_NEAR(glm::length(hit->point - (c.origin + glm::normalize(c.direction) * c.distance)), 0,
+                1e-4f);
+    EXPECT_LT(glm::dot(hit->normal, c.direction), 0) << "the normal faces the ray";
+  }
+}
+
+}  // namespace
+}  // namespace test

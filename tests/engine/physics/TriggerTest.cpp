@@ -1,0 +1,177 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "ContactProbe.h"
+#include "engine/Destroy.h"
+#include "engine/core/SceneFixture.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+
+namespace test {
+namespace {
+
+using engine::Vec3;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+// Adds a trigger sphere to its own object before its first frame, the way a reacting
+// prop does, in the prop's local units.
+class AddsTriggerSphere : public engine::Component {
+ public:
+  void BeforeFirstFrame() override {
+    auto& sphere = Object().AddComponent<engine::SphereCollider>();
+    sphere.isTrigger = true;
+    sphere.radius = 100;
+  }
+};
+
+class TriggerTest : public SceneFixture {
+ protected:
+  // A car body driving along +x from the origin, and a 2 m trigger box at x = 5.
+  void Build() {
+    Load("Finish", [&](engine::Scene& scene) {
+      car = &scene.CreateRoot("Car");
+      body = &car->AddComponent<engine::Rigidbody>();
+      car->AddComponent<engine::BoxCollider>(Vec3(1, 1, 1), Vec3(0, 0.5f, 0));
+      car->AddComponent<ContactProbe>("car");
+      line = &scene.CreateRoot("Line");
+      line->GetTransform().SetPosition({5, 0, 0});
+      auto& volume = line->AddComponent<engine::BoxCollider>(Vec3(2, 2, 6), Vec3(0, 1, 0));
+      volume.isTrigger = true;
+      line->AddComponent<ContactProbe>("line");
+    });
+  }
+  float CarX() const { return car->GetTransform().Position().x; }
+
+  engine::SceneObject* car = nullptr;
+  engine::SceneObject* line = nullptr;
+  engine::Rigidbody* body = nullptr;
+};
+
+TEST_F(TriggerTest, EnterOnceWhileInsideAndLeaveOnceWhenOut) {
+  Build();
+  body->velocity = {3, 0, 0};
+  while (CarX() < 3.5f - 0.06f) Frames(1);  // the car's front is at the line's edge
+  EXPECT_THAT(TakeJournal(), IsEmpty());
+  Frames(3);
+  EXPECT_THAT(TakeJournal(), ElementsAre("car.enter:Line", "line.enter:Car"));
+  Frames(30);  // inside
+  EXPECT_THAT(TakeJournal(), IsEmpty());
+  EXPECT_NEAR(body->velocity.x, 3, 1e-6f) << "triggers do not stop bodies";
+  while (CarX() < 6.5f + 0.06f) Frames(1);
+  EXPECT_THAT(TakeJournal(), ElementsAre("car.leave:Line", "line.leave:Car"));
+  Frames(60);
+  EXPECT_THAT(TakeJournal(), IsEmpty());
+}
+
+TEST_F(TriggerTest, CollidersWithoutABodyTriggerToo) {
+  Build();
+  Destroy(*body);
+  Frames(1);
+  car->GetTransform().SetPosition({5, 0, 0});
+  Frames(1);
+  EXPECT_THAT(TakeJournal(), ElementsAre("car.enter:Line", "line.enter:Car"));
+  car->GetTransform().SetPosition({0, 0, 0});
+  Frames(1);
+  EXPECT_THAT(TakeJournal(), ElementsAre("car.leave:Line", "line.leave:Car"));
+}
+
+TEST_F(TriggerTest, SphereTriggerAddedAtRunTimeUsesItsObjectsScale) {
+  Build();
+  auto& prop = car->GetScene()->CreateRoot("Prop");
+  prop.GetTransform().SetPosition({0, 0.5f, 5});
+  prop.GetTransform().SetLocalScale({0.01f, 0.01f, 0.01f});  // radius 100 is 1 m
+  prop.AddComponent<AddsTriggerSphere>();
+  prop.AddComponent<ContactProbe>("prop");
+  Frames(1);
+  ASSERT_NE(prop.GetComponent<engine::SphereCollider>(), nullptr);
+  EXPECT_THAT(TakeJournal(), IsEmpty());
+
+  body->velocity = {0, 0, 2};
+  Frames(60);  // front at z = 2.5: still 1.5 m from the sphere
+  EXPECT_THAT(TakeJournal(), IsEmpty());
+  Frames(60);  // front at z = 4.5, inside it
+  EXPECT_THAT(TakeJournal(), ElementsAre("car.enter:Prop", "prop.enter:Car"));
+}
+
+TEST_F(TriggerTest, DeactivatingEitherSideReportsLeavingOnce) {
+  for (bool hideLine : {true, false}) {
+    SetUp();
+    Build();
+    car->GetTransform().SetPosition({5, 0, 0});
+    body->useGravity = false;
+    Frames(1);
+    EXPECT_THAT(TakeJournal(), ElementsAre("car.enter:Line", "line.enter:Car"));
+    (hideLine ? line : car)->SetActive(false);
+    Frames(2);
+    // Only the side still active hears it.
+    if (hideLine)
+      EXPECT_THAT(TakeJournal(), ElementsAre("car.leave:Line"));
+    else
+      EXPECT_THAT(TakeJournal(), ElementsAre("line.leave:Car"));
+    (hideLine ? line : car)->SetActive(true);
+    Frames(1);
+    EXPECT_THAT(TakeJournal(), ElementsAre("car.enter:Line", "line.enter:Car"));
+  }
+}
+
+TEST_F(TriggerTest, DisablingTheTriggerColliderReportsLeavingToBothSides) {
+  Build();
+  car->GetTransform().SetPosition({5, 0, 0});
+  Frames(1);
+  TakeJournal();
+  line->GetComponent<engine::BoxCollider>()->SetEnabled(false);
+  Frames(1);
+  EXPECT_THAT(TakeJournal(), ElementsAre("car.leave:Line", "line.leave:Car"));
+}
+
+// Destroys its own object when a car leaves it, as a hit prop does.
+class DestroyedWhenLeft : public engine::Component {
+ public:
+  void OnTriggerLeft(engine::Collider&) override { engine::Destroy(Object()); }
+};
+
+TEST_F(TriggerTest, DestroyingASideReportsLeavingAtTheFramesEnd) {
+  Build();
+  car->GetTransform().SetPosition({5, 0, 0});
+  Frames(1);
+  TakeJournal();
+  // Destroyed during a frame, from a hook, like every game-side destroy.
+  line->AddComponent<DestroyedWhenLeft>();
+  struct DestroyOnFrame : engine::Component {
+    engine::SceneObject* target = nullptr;
+    void OnFrame() override {
+      if (target) engine::Destroy(*std::exchange(target, nullptr));
+    }
+  };
+  car->GetScene()->CreateRoot("Destroyer").AddComponent<DestroyOnFrame>().target = line;
+  Frames(1);
+  EXPECT_THAT(TakeJournal(), ElementsAre("car.leave:Line"));
+  EXPECT_EQ(car->GetScene()->Find("Line"), nullptr);
+  Frames(5);
+  EXPECT_THAT(TakeJournal(), IsEmpty());
+}
+
+TEST_F(TriggerTest, TriggerThatDestroysItselfWhenLeftGoesOnce) {
+  Build();
+  line->AddComponent<DestroyedWhenLeft>();
+  body->velocity = {3, 0, 0};
+  Frames(240);
+  EXPECT_THAT(TakeJournal(),
+              ElementsAre("car.enter:Line", "line.enter:Car", "car.leave:Line", "line.leave:Car"));
+  EXPECT_EQ(car->GetScene()->Find("Line"), nullptr);
+  EXPECT_EQ(engine::Log::ErrorCount(), 0);
+}
+
+TEST_F(TriggerTest, TearingTheSceneDownReportsNothing) {
+  Build();
+  car->GetTransform().SetPosition({5, 0, 0});
+  Frames(1);
+  TakeJournal();
+  engine::Engine::Reset();
+  EXPECT_THAT(TakeJournal(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace test
