@@ -1,7 +1,14 @@
 #include "content/Content.h"
 
+#include "content/scenes/Scenes.h"
+#include "engine/SceneManager.h"
+
 namespace content {
 
-void RegisterContent() {}
+void RegisterContent() {
+  engine::SceneManager::Register("GameInitializer", BuildGameInitializerScene);
+  engine::SceneManager::Register("Garage", BuildGarageScene);
+  engine::SceneManager::Register("City", BuildCityScene);
+}
 
 }  // namespace content

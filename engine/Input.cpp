@@ -32,6 +32,7 @@ void Input::Reset() {
   held_ = false;
   keysHeld_.clear();
   pointer_ = {0, 0};
+  screen_ = {1280, 720};
 }
 
 }  // namespace engine

@@ -31,6 +31,7 @@ class Input {
   static void ReleaseKey(const std::string& key);
   // Clears the this-frame flags; the frame loop calls it after each frame.
   static void EndFrame();
+  // Releases everything and restores the default 1280x720 screen.
   static void Reset();
 
  private:
