@@ -1,0 +1,14 @@
+// The driving scene, for the career levels and free driving alike.
+#include "content/common/SceneTransitionObject.h"
+#include "content/common/Ui.h"
+#include "content/scenes/Scenes.h"
+
+namespace content {
+
+void BuildCityScene(engine::Scene& scene) {
+  AddCanvas(scene);
+  AddSceneLoader(scene);
+  AddSceneTransition(scene);
+}
+
+}  // namespace content
