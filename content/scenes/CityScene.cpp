@@ -1,4 +1,5 @@
 // The driving scene, for the career levels and free driving alike.
+#include "content/common/Analytics.h"
 #include "content/common/SceneTransitionObject.h"
 #include "content/common/Ui.h"
 #include "content/scenes/Scenes.h"
@@ -6,6 +7,7 @@
 namespace content {
 
 void BuildCityScene(engine::Scene& scene) {
+  AddAnalytics(scene);
   AddCanvas(scene);
   AddSceneLoader(scene);
   AddSceneTransition(scene);

@@ -1,0 +1,17 @@
+#pragma once
+// The object tree of one car, as the car appearance component finds its parts by child
+// position:
+//   Car
+//   ├─ 0 Body: 0 BodyRenderer, 1 Cabin (spare), 2 Glass, 3 Neon (projector)
+//   └─ 1 Wheels: WheelFL, WheelFR, WheelRL, WheelRR, each
+//        0 Tyre (always shown), 1..15 Rim0..Rim14, 16 Hub (always shown)
+// The root carries the car controller, the physics body, a box collider, the engine's
+// audio source and the engine sound, and the tag "Player".
+#include "content/cars/Cars.h"
+#include "engine/SceneObject.h"
+
+namespace content {
+
+void BuildCar(engine::SceneObject& root, const CarSpec& spec);
+
+}  // namespace content

@@ -1,0 +1,11 @@
+#include "src/menu/ConfrimPurchaseCancelButton.h"
+
+#include "src/core/MenuUIEvents.h"
+
+namespace Korvane::Menu {
+
+void ConfrimPurchaseCancelButton::HidePopUp() {
+  MenuUIEvents::SendCancelPurchaseButtonClicked();
+}
+
+}  // namespace Korvane::Menu

@@ -1,0 +1,94 @@
+// The car catalogue's assets: both folders in the same order, and every template built
+// the way the catalogue, the stats display and the car appearance component read it.
+#include "content/cars/Cars.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/Assets.h"
+#include "engine/graphics/AudioSource.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/Projector.h"
+#include "engine/physics/Rigidbody.h"
+#include "kits/vehicle/CarController.h"
+#include "kits/vehicle/EngineSound.h"
+#include "src/core/CarData.h"
+
+namespace {
+
+using Korvane::Menu::CarData;
+
+class CarsContentTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Assets::Clear();
+    content::RegisterCars();
+    data = engine::Assets::LoadAll<CarData>(content::kCarsDataFolder);
+    prefabs = engine::Assets::LoadAll<engine::Template>(content::kCarsPrefabFolder);
+  }
+  void TearDown() override { engine::Assets::Clear(); }
+
+  std::vector<CarData*> data;
+  std::vector<engine::Template*> prefabs;
+};
+
+TEST_F(CarsContentTest, BothFoldersYieldTheSameCarsInTheSameOrder) {
+  ASSERT_GE(data.size(), 6u);
+  ASSERT_EQ(prefabs.size(), data.size());
+  for (size_t i = 0; i < data.size(); ++i) {
+    EXPECT_EQ(data[i]->Name(), "Car" + std::to_string(i));
+    EXPECT_EQ(data[i]->Prefab, prefabs[i]);
+    EXPECT_EQ(prefabs[i]->Root().Name(), data[i]->Name());
+  }
+}
+
+TEST_F(CarsContentTest, PricesRiseFromAFreeFirstCarAndStatsDiffer) {
+  ASSERT_FALSE(data.empty());
+  EXPECT_EQ(data[0]->Price, 0);
+  for (size_t i = 1; i < data.size(); ++i) {
+    SCOPED_TRACE(data[i]->Name());
+    const auto* before = data[i - 1]->Prefab->Root().GetComponent<vehicle::CarController>();
+    const auto* now = data[i]->Prefab->Root().GetComponent<vehicle::CarController>();
+    EXPECT_GT(data[i]->Price, data[i - 1]->Price);
+    EXPECT_GT(now->topSpeed, before->topSpeed);
+    EXPECT_GT(now->enginePower, before->enginePower);
+    EXPECT_GT(data[i]->Prefab->Root().GetComponent<engine::Rigidbody>()->mass,
+              data[i - 1]->Prefab->Root().GetComponent<engine::Rigidbody>()->mass);
+  }
+}
+
+TEST_F(CarsContentTest, EveryTemplateHasTheCarLayout) {
+  for (const engine::Template* prefab : prefabs) {
+    const engine::SceneObject& car = prefab->Root();
+    SCOPED_TRACE(car.Name());
+    EXPECT_EQ(car.Tag(), "Player");
+    EXPECT_NE(car.GetComponent<vehicle::CarController>(), nullptr);
+    EXPECT_NE(car.GetComponent<engine::Rigidbody>(), nullptr);
+    EXPECT_NE(car.GetComponent<engine::AudioSource>(), nullptr);
+    EXPECT_NE(car.GetComponent<vehicle::EngineSound>(), nullptr);
+
+    ASSERT_GE(car.Children().size(), 2u);
+    const engine::SceneObject& body = *car.Children()[0];
+    ASSERT_GE(body.Children().size(), 4u);
+    const auto* paint = body.Children()[0]->GetComponent<engine::MeshRenderer>();
+    ASSERT_NE(paint, nullptr);
+    EXPECT_FALSE(paint->materials.empty());
+    EXPECT_NE(body.Children()[2]->GetComponent<engine::MeshRenderer>(), nullptr);
+    EXPECT_NE(body.Children()[3]->GetComponent<engine::Projector>(), nullptr);
+
+    const engine::SceneObject& wheels = *car.Children()[1];
+    ASSERT_EQ(wheels.Children().size(), 4u);
+    for (const auto& wheel : wheels.Children()) {
+      SCOPED_TRACE(wheel->Name());
+      const auto& parts = wheel->Children();
+      ASSERT_EQ(parts.size(), static_cast<size_t>(content::kRimCount + 2));
+      EXPECT_TRUE(parts.front()->ActiveSelf());
+      EXPECT_TRUE(parts.back()->ActiveSelf());
+      for (int rim = 0; rim < content::kRimCount; ++rim) {
+        EXPECT_EQ(parts[rim + 1]->Name(), "Rim" + std::to_string(rim));
+        EXPECT_NE(parts[rim + 1]->GetComponent<engine::MeshRenderer>(), nullptr);
+      }
+    }
+  }
+}
+
+}  // namespace
