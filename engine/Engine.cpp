@@ -36,6 +36,7 @@ void Engine::Step(float delta) {
 }
 
 void Engine::Reset() {
+  inFrame_ = false;  // a frame that threw broke off before clearing it
   SceneManager::Unload();
   // The device clock, once set by a test or scenario, runs on with game time.
   DeviceClock::SetGameTimeSource([] { return Time::Now(); });

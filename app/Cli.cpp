@@ -1,0 +1,158 @@
+#include "app/Cli.h"
+
+#include <CLI/CLI.hpp>
+#include <cmath>
+#include <stdexcept>
+
+#include "app/PlayOptions.h"
+#include "app/PrefsCommand.h"
+#include "app/RunCommand.h"
+#include "app/RunOptions.h"
+#include "app/Window.h"
+#include "engine/prefs/StorePath.h"
+
+namespace app {
+namespace {
+
+constexpr int kUsageError = 2;
+
+const CLI::Validator kScreenSize(
+    [](std::string& text) {
+      return ParseScreenSize(text) ? std::string() : "expected WxH, such as 1280x720";
+    },
+    "");
+
+const CLI::Validator kStep(
+    [](std::string& text) {
+      try {
+        const double step = std::stod(text);
+        if (std::isfinite(step) && step > 0 && step <= 1) return std::string();
+      } catch (const std::exception&) {
+      }
+      return std::string("expected seconds per frame, more than 0 and at most 1");
+    },
+    "");
+
+std::optional<std::string> Given(const CLI::Option* option, const std::string& value) {
+  return option->count() ? std::optional<std::string>(value) : std::nullopt;
+}
+
+struct PlayCommand {
+  std::string store, probeUrl, size = "1280x720";
+  CLI::Option* storeOption = nullptr;
+
+  void Add(CLI::App& cli) {
+    CLI::App* play = cli.add_subcommand("play", "Play the game in a window");
+    storeOption = play->add_option("--store", store, "The save file (default: as for prefs)")
+                      ->type_name("PATH");
+    play->add_option("--probe-url", probeUrl, "The address the connectivity probe asks")
+        ->type_name("URL");
+    play->add_option("--size", size, "The window's size in pixels")
+        ->check(kScreenSize)
+        ->type_name("WxH")
+        ->capture_default_str();
+  }
+  int Run() const {
+    return RunWindow(
+        {.store = Given(storeOption, store), .probeUrl = probeUrl, .size = *ParseScreenSize(size)});
+  }
+};
+
+struct RunScenarioCommand {
+  RunOptions options;
+  std::string size = "1280x720", store, log, scene, analytics;
+  double step = 1.0 / 60.0;
+  CLI::Option *storeOption = nullptr, *logOption = nullptr, *sceneOption = nullptr,
+              *analyticsOption = nullptr, *stepOption = nullptr;
+
+  void Add(CLI::App& cli) {
+    CLI::App* run = cli.add_subcommand(
+        "run", "Play a scenario script headless, at a fixed step, as fast as the machine goes");
+    run->footer(
+        "Exit status: 0 every check passed; 1 a check failed or the engine reported an error; "
+        "2 a fault of the script (unknown command, bad argument, bad PATH) or of the set-up.");
+    run->add_option("SCRIPT", options.script, "The scenario script")->required()->type_name("FILE");
+    stepOption = run->add_option("--step", step, "Seconds of game time per frame (default 1/60)")
+                     ->check(kStep)
+                     ->type_name("SECONDS");
+    run->add_option("--size", size, "The virtual screen in pixels")
+        ->check(kScreenSize)
+        ->type_name("WxH")
+        ->capture_default_str();
+    storeOption =
+        run->add_option("--store", store,
+                        "The save file (default: a new one in a temporary folder, removed after)")
+            ->type_name("PATH");
+    logOption = run->add_option("--log", log, "Write every engine log line to this file")
+                    ->type_name("FILE");
+    sceneOption = run->add_option("--scene", scene, "The first scene (default: the game's first)")
+                      ->type_name("NAME");
+    run->add_option("--probe-url", options.probeUrl, "The address the connectivity probe asks")
+        ->type_name("URL")
+        ->capture_default_str();
+    analyticsOption = run->add_option("--analytics", analytics,
+                                      "The analytics queue file (default: in the temporary folder)")
+                          ->type_name("FILE");
+  }
+  int Run(std::ostream& out, std::ostream& err) {
+    if (stepOption->count()) options.step = static_cast<float>(step);
+    options.size = *ParseScreenSize(size);
+    options.store = Given(storeOption, store);
+    options.log = Given(logOption, log);
+    options.scene = Given(sceneOption, scene);
+    options.analyticsFile = Given(analyticsOption, analytics);
+    return RunScenario(options, out, err);
+  }
+};
+
+struct PrefsCommand {
+  std::string store;
+  bool json = false;
+  CLI::Option* storeOption = nullptr;
+
+  void Add(CLI::App& cli) {
+    CLI::App* prefs = cli.add_subcommand(
+        "prefs", "Print every saved key with its type and value, sorted by key; only reads");
+    storeOption =
+        prefs
+            ->add_option(
+                "--store", store,
+                "The save file (default: $PARKING_GAME_STORE, else "
+                "$XDG_DATA_HOME/parking-game/prefs.db, else ~/.local/share/parking-game/prefs.db)")
+            ->type_name("PATH");
+    prefs->add_flag("--json", json, "Print a JSON array of {key, type, value}");
+  }
+  int Run(std::ostream& out, std::ostream& err) const {
+    try {
+      const auto file = engine::ResolveStorePath(Given(storeOption, store));
+      return RunPrefsCommand(file.string(), json, out, err);
+    } catch (const std::runtime_error& error) {
+      err << "error: " << error.what() << '\n';
+      return 1;
+    }
+  }
+};
+
+}  // namespace
+
+int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  CLI::App cli("A parking game: drive, park, earn and tune cars.", "parking-game");
+  cli.require_subcommand(1);
+  PlayCommand play;
+  RunScenarioCommand run;
+  PrefsCommand prefs;
+  play.Add(cli);
+  run.Add(cli);
+  prefs.Add(cli);
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    const int status = cli.exit(error, out, err);
+    return status == 0 ? 0 : kUsageError;
+  }
+  if (cli.got_subcommand("play")) return play.Run();
+  if (cli.got_subcommand("run")) return run.Run(out, err);
+  return prefs.Run(out, err);
+}
+
+}  // namespace app

@@ -1,0 +1,17 @@
+#pragma once
+// What `parking-game play` was asked for, handed to the window.
+#include <optional>
+#include <string>
+
+#include "app/ScreenSize.h"
+
+namespace app {
+
+struct PlayOptions {
+  std::optional<std::string> store;  // --store; else the usual place (ResolveStorePath)
+  std::string probeUrl;              // --probe-url; empty: the game's default
+  ScreenSize size;                   // --size: the window's starting size
+  std::optional<double> quitAfter = std::nullopt;  // --quit-after SECONDS: closes itself
+};
+
+}  // namespace app

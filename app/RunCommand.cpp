@@ -1,0 +1,179 @@
+#include "app/RunCommand.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "app/GameSession.h"
+#include "app/TempFolder.h"
+#include "app/scenario/CommandRegistry.h"
+#include "app/scenario/Commands.h"
+#include "app/scenario/ScenarioRunner.h"
+#include "app/scenario/ScriptError.h"
+#include "app/scenario/ScriptText.h"
+#include "app/scenario/TestScenes.h"
+#include "content/Content.h"
+#include "engine/Assert.h"
+#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "engine/services/BrowserOpener.h"
+#include "engine/services/Culture.h"
+#include "engine/services/DeviceClock.h"
+
+namespace app {
+namespace {
+
+using scenario::Quote;
+
+// The engine state one run changes for its own reporting, given back when it ends: the log
+// sinks and the assertion handler.
+class RunReporting {
+ public:
+  RunReporting(std::ostream& err, std::ofstream* logFile) {
+    // Errors are printed by the runner against the script line that caused them.
+    console_ = engine::Log::AddSink([&err](const engine::LogLine& line) {
+      if (line.level == engine::LogLevel::Warning) err << "warning: " << line.text << '\n';
+    });
+    if (logFile) {
+      file_ = engine::Log::AddSink([logFile](const engine::LogLine& line) {
+        *logFile << engine::ToString(line.level) << ": " << line.text << std::endl;
+      });
+    }
+    // Code after an assertion may rely on it, so a failed one must not return: it is logged
+    // (which fails the run) and thrown, which abandons the hook it happened in.
+    previousHandler_ = engine::SetAssertHandler([](const std::string& message) {
+      engine::Log::Error("assertion failed: " + message);
+      throw std::logic_error("assertion failed: " + message);
+    });
+  }
+  RunReporting(const RunReporting&) = delete;
+  RunReporting& operator=(const RunReporting&) = delete;
+  ~RunReporting() {
+    engine::SetAssertHandler(std::move(previousHandler_));
+    engine::Log::RemoveSink(console_);
+    if (file_) engine::Log::RemoveSink(file_);
+  }
+
+ private:
+  int console_ = 0;
+  int file_ = 0;
+  engine::AssertHandler previousHandler_;
+};
+
+std::optional<std::string> ReadText(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (in.bad()) return std::nullopt;
+  return text;
+}
+
+// Reads the whole script and checks that every line names a known command, so a fault of
+// the script stops the run before any frame.
+std::optional<std::vector<scenario::ScriptLine>> ReadScript(const std::string& file,
+                                                            std::ostream& err) {
+  const auto text = ReadText(file);
+  if (!text) {
+    err << file << ": cannot read the script\n";
+    return std::nullopt;
+  }
+  int lineNumber = 0;
+  try {
+    auto lines = scenario::ReadScript(*text);
+    for (const auto& line : lines) {
+      lineNumber = line.number;
+      scenario::FindScenarioCommand(line.words);
+    }
+    return lines;
+  } catch (const scenario::ScriptError& error) {
+    err << file << ':' << (error.line ? error.line : lineNumber) << ": " << error.what() << '\n';
+    return std::nullopt;
+  }
+}
+
+std::string SceneNames() {
+  std::string names;
+  for (const auto& name : engine::SceneManager::RegisteredNames())
+    names += (names.empty() ? "" : ", ") + name;
+  return names;
+}
+
+// The first scene the run shows: --scene, else the game's first scene once it exists.
+std::optional<std::string> FirstScene(const RunOptions& options, std::ostream& err) {
+  if (!options.scene)
+    return engine::SceneManager::IsRegistered(content::kFirstScene) ? content::kFirstScene : "";
+  if (engine::SceneManager::IsRegistered(*options.scene)) return *options.scene;
+  err << "error: --scene: no scene is named " << Quote(*options.scene)
+      << "; scenes: " << SceneNames() << '\n';
+  return std::nullopt;
+}
+
+// The device as a fresh headless run sees it: the environment's culture, the real clock,
+// no button held, and a browser that only records what it is asked to open.
+void ResetDevice(const RunOptions& options) {
+  engine::Engine::Reset();
+  engine::Log::Clear();
+  engine::Input::SetScreenSize({options.size.width, options.size.height});
+  engine::Culture::ResetCurrent();
+  engine::DeviceClock::Reset();
+  engine::BrowserOpener::SetRecordOnly(true);
+  engine::BrowserOpener::ClearOpened();
+}
+
+int RunInSession(const RunOptions& options, const std::vector<scenario::ScriptLine>& lines,
+                 std::ostream& out, std::ostream& err) {
+  // Whatever the script's options leave unsaid lands here, never in the player's files.
+  const TempFolder folder("parking-game-run-");
+  Korvane::GameSettings settings{.probeUrl = options.probeUrl,
+                                 .analyticsFile = options.analyticsFile.value_or(
+                                     (folder.Path() / "analytics.jsonl").string())};
+  GameSession session(
+      options.store ? std::filesystem::path(*options.store) : folder.Path() / "prefs.db",
+      std::move(settings));
+  scenario::RegisterTestScenes();
+  const auto firstScene = FirstScene(options, err);
+  if (!firstScene) return 2;
+
+  scenario::ScenarioContext context(options.script, options.step,
+                                    {options.size.width, options.size.height}, out, err);
+  scenario::ScenarioRunner runner(context, err);
+  int status = runner.Run(lines, *firstScene);
+  const auto closeFailure =
+      runner.FrameLoopBroke() ? session.CloseWithoutTearDown() : session.Close();
+  if (closeFailure) {
+    err << options.script << ": error: " << *closeFailure << '\n';
+    if (status == 0) status = 1;
+  }
+  return status;
+}
+
+}  // namespace
+
+int RunScenario(const RunOptions& options, std::ostream& out, std::ostream& err) {
+  scenario::RegisterScenarioCommands();
+  const auto lines = ReadScript(options.script, err);
+  if (!lines) return 2;
+
+  std::ofstream logFile;
+  if (options.log) {
+    logFile.open(*options.log, std::ios::binary | std::ios::trunc);
+    if (!logFile) {
+      err << "error: --log: cannot write " << Quote(*options.log) << '\n';
+      return 2;
+    }
+  }
+  ResetDevice(options);
+  const RunReporting reporting(err, options.log ? &logFile : nullptr);
+  try {
+    return RunInSession(options, *lines, out, err);
+  } catch (const engine::PreferenceStoreError& error) {
+    err << "error: " << error.what() << '\n';
+  } catch (const std::filesystem::filesystem_error& error) {
+    err << "error: " << error.what() << '\n';
+  }
+  return 2;
+}
+
+}  // namespace app

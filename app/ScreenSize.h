@@ -1,0 +1,16 @@
+#pragma once
+// The `--size WxH` option: a screen of whole pixels.
+#include <optional>
+#include <string_view>
+
+namespace app {
+
+struct ScreenSize {
+  int width = 1280;
+  int height = 720;
+};
+
+// "1280x720"; nothing unless both sides are whole numbers in 1..16384.
+std::optional<ScreenSize> ParseScreenSize(std::string_view text);
+
+}  // namespace app

@@ -1,0 +1,25 @@
+#include "app/scenario/Commands.h"
+
+#include "app/scenario/AnalyticsCommands.h"
+#include "app/scenario/ScreenshotCommand.h"
+#include "app/scenario/SpineCommands.h"
+
+namespace app::scenario {
+
+void RegisterScenarioCommands() {
+  static const bool registered = [] {
+    RegisterTimeCommands();
+    RegisterInputCommands();
+    RegisterWorldCommands();
+    RegisterObjectChecks();
+    RegisterStateChecks();
+    RegisterOutputCommands();
+    RegisterSpineCommands();
+    RegisterScreenshotCommand();
+    RegisterAnalyticsCommands();
+    return true;
+  }();
+  (void)registered;
+}
+
+}  // namespace app::scenario

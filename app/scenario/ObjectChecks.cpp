@@ -1,0 +1,134 @@
+// Checks of one object's state, named by PATH.
+#include <cmath>
+
+#include "app/scenario/CommandRegistry.h"
+#include "app/scenario/Commands.h"
+#include "app/scenario/ScriptError.h"
+#include "app/scenario/ScriptText.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+
+namespace app::scenario {
+namespace {
+
+// Finer than one step of an 8-bit channel, coarse enough for 0.3 written as a float.
+constexpr double kColourTolerance = 0.001;
+constexpr double kValueTolerance = 0.0001;
+constexpr double kPositionTolerance = 0.001;
+
+double Tolerance(const Arguments& args, std::size_t index, double fallback) {
+  if (args.Size() <= index) return fallback;
+  const double tolerance = args.Number(index);
+  if (tolerance < 0) args.Fail("a tolerance cannot be negative");
+  return tolerance;
+}
+
+std::string Within(double tolerance) {
+  return " (within " + NumberText(tolerance) + ")";
+}
+
+void Shown(const Arguments& args, ScenarioContext& context, bool shown) {
+  args.Expect(1);
+  const engine::SceneObject& object = context.Resolve(args.Text(0));
+  const auto state = [](bool active) { return active ? "shown" : "hidden"; };
+  context.Check(object.ActiveInHierarchy() == shown, Quote(object.Path()) + " " + state(shown),
+                state(object.ActiveInHierarchy()));
+}
+
+void Text(const Arguments& args, ScenarioContext& context) {
+  args.Expect(2);
+  const engine::SceneObject& object = context.Resolve(args.Text(0));
+  const auto* label = object.GetComponent<engine::Label>();
+  if (!label) throw ScriptError(Quote(object.Path()) + " has no label");
+  context.Check(label->text == args.Text(1),
+                "text of " + Quote(object.Path()) + " " + Quote(args.Text(1)), Quote(label->text));
+}
+
+void Colour(const Arguments& args, ScenarioContext& context) {
+  args.Expect(5);
+  const engine::SceneObject& object = context.Resolve(args.Text(0));
+  const auto* graphic = object.GetComponent<engine::Graphic>();
+  if (!graphic) throw ScriptError(Quote(object.Path()) + " has no label or image");
+  const engine::Color expected{args.Float(1), args.Float(2), args.Float(3), args.Float(4)};
+  const engine::Color& actual = graphic->color;
+  const auto near = [](float a, float b) { return std::abs(a - b) <= kColourTolerance; };
+  const bool passed = near(actual.r, expected.r) && near(actual.g, expected.g) &&
+                      near(actual.b, expected.b) && near(actual.a, expected.a);
+  context.Check(passed, "colour of " + Quote(object.Path()) + " " + ColourText(expected),
+                ColourText(actual));
+}
+
+void Interactable(const Arguments& args, ScenarioContext& context, bool interactable) {
+  args.Expect(1);
+  const engine::SceneObject& object = context.Resolve(args.Text(0));
+  bool actual = false;
+  if (const auto* button = object.GetComponent<engine::Button>()) {
+    actual = button->interactable;
+  } else if (const auto* slider = object.GetComponent<engine::Slider>()) {
+    actual = slider->interactable;
+  } else {
+    throw ScriptError(Quote(object.Path()) + " has no button or slider");
+  }
+  const auto state = [](bool on) { return on ? "interactable" : "not interactable"; };
+  context.Check(actual == interactable, Quote(object.Path()) + " " + state(interactable),
+                state(actual));
+}
+
+void Value(const Arguments& args, ScenarioContext& context) {
+  args.Expect(2, 3);
+  const engine::SceneObject& object = context.Resolve(args.Text(0));
+  const double expected = args.Number(1);
+  const double tolerance = Tolerance(args, 2, kValueTolerance);
+  float actual = 0;
+  if (const auto* slider = object.GetComponent<engine::Slider>()) {
+    actual = slider->Value();
+  } else if (const auto* image = object.GetComponent<engine::Image>()) {
+    actual = image->fillAmount;
+  } else {
+    throw ScriptError(Quote(object.Path()) + " has no slider or image");
+  }
+  context.Check(std::abs(actual - expected) <= tolerance,
+                "value of " + Quote(object.Path()) + " " + NumberText(expected) + Within(tolerance),
+                FloatText(actual));
+}
+
+void Position(const Arguments& args, ScenarioContext& context) {
+  args.Expect(4, 5);
+  const engine::SceneObject& object = context.Resolve(args.Text(0));
+  const engine::Vec3 expected{args.Number(1), args.Number(2), args.Number(3)};
+  const double tolerance = Tolerance(args, 4, kPositionTolerance);
+  const engine::Vec3 actual = object.GetTransform().Position();
+  bool passed = true;
+  for (int axis = 0; axis < 3; ++axis)
+    passed = passed && std::abs(actual[axis] - expected[axis]) <= tolerance;
+  context.Check(
+      passed,
+      "position of " + Quote(object.Path()) + " " + VectorText(expected) + Within(tolerance),
+      VectorText(actual));
+}
+
+}  // namespace
+
+void RegisterObjectChecks() {
+  RegisterScenarioCheck(
+      "shown", "expect shown PATH",
+      [](const Arguments& args, ScenarioContext& context) { Shown(args, context, true); });
+  RegisterScenarioCheck(
+      "hidden", "expect hidden PATH",
+      [](const Arguments& args, ScenarioContext& context) { Shown(args, context, false); });
+  RegisterScenarioCheck("text", "expect text PATH \"TEXT\"", Text);
+  RegisterScenarioCheck("colour", "expect colour PATH R G B A", Colour);
+  RegisterScenarioCheck(
+      "interactable", "expect interactable PATH",
+      [](const Arguments& args, ScenarioContext& context) { Interactable(args, context, true); });
+  RegisterScenarioCheck(
+      "not-interactable", "expect not-interactable PATH",
+      [](const Arguments& args, ScenarioContext& context) { Interactable(args, context, false); });
+  RegisterScenarioCheck("value", "expect value PATH NUMBER [TOLERANCE]", Value);
+  RegisterScenarioCheck("position", "expect position PATH X Y Z [TOLERANCE]", Position);
+}
+
+}  // namespace app::scenario

@@ -1,0 +1,244 @@
+// The program's commands, driven in-process through RunCli as the shell would call them.
+#include "app/Cli.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/TempFolder.h"
+#include "src/core/GameSettings.h"
+
+namespace app {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int status;
+  std::string out, err;
+};
+
+class CliTest : public ::testing::Test {
+ protected:
+  Outcome Run(std::initializer_list<std::string> arguments) {
+    std::vector<const char*> argv{"parking-game"};
+    for (const auto& argument : arguments) argv.push_back(argument.c_str());
+    std::ostringstream out, err;
+    const int status = RunCli(static_cast<int>(argv.size()), argv.data(), out, err);
+    return {status, out.str(), err.str()};
+  }
+
+  std::string Script(const std::string& name, const std::string& text) {
+    const fs::path file = folder_.Path() / name;
+    std::ofstream(file) << text;
+    return file.string();
+  }
+
+  std::string File(const std::string& name) const { return (folder_.Path() / name).string(); }
+
+  static std::string Read(const std::string& file) {
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  TempFolder folder_{"parking-game-cli-test-"};
+};
+
+TEST_F(CliTest, HelpDescribesTheProgramAndEachCommand) {
+  const Outcome program = Run({"--help"});
+  EXPECT_EQ(program.status, 0);
+  for (const char* command : {"play", "run", "prefs"}) EXPECT_THAT(program.out, HasSubstr(command));
+
+  const std::pair<const char*, std::vector<const char*>> commands[] = {
+      {"play", {"--store", "--probe-url", "--size"}},
+      {"run",
+       {"SCRIPT", "--step", "--size", "--store", "--log", "--scene", "--probe-url", "--analytics",
+        "Exit status"}},
+      {"prefs", {"--store", "--json"}},
+  };
+  for (const auto& [command, options] : commands) {
+    const Outcome help = Run({command, "--help"});
+    EXPECT_EQ(help.status, 0) << command;
+    for (const char* option : options) EXPECT_THAT(help.out, HasSubstr(option)) << command;
+  }
+}
+
+TEST_F(CliTest, UsageErrorsExitWithTwo) {
+  const std::string script = Script("empty.scn", "");
+  const std::vector<std::vector<std::string>> cases = {
+      {},
+      {"dance"},
+      {"run"},
+      {"run", script, "--size", "1280"},
+      {"run", script, "--size", "0x720"},
+      {"run", script, "--step", "0"},
+      {"run", script, "--step", "fast"},
+      {"run", script, "--frobnicate"},
+      {"play", "--size", "wide"},
+  };
+  for (const auto& arguments : cases) {
+    std::vector<const char*> argv{"parking-game"};
+    for (const auto& argument : arguments) argv.push_back(argument.c_str());
+    std::ostringstream out, err;
+    EXPECT_EQ(RunCli(static_cast<int>(argv.size()), argv.data(), out, err), 2)
+        << ::testing::PrintToString(arguments);
+  }
+}
+
+TEST_F(CliTest, PlaySaysTheWindowIsNotBuiltAndExitsWithTwo) {
+  std::ostringstream captured;
+  std::streambuf* const console = std::cerr.rdbuf(captured.rdbuf());
+  const Outcome outcome = Run({"play"});
+  std::cerr.rdbuf(console);
+  EXPECT_EQ(outcome.status, 2);
+  EXPECT_THAT(captured.str(), HasSubstr("parking-game run SCRIPT"));
+}
+
+TEST_F(CliTest, AScriptThatCannotBeReadExitsWithTwo) {
+  const Outcome outcome = Run({"run", File("missing.scn")});
+  EXPECT_EQ(outcome.status, 2);
+  EXPECT_THAT(outcome.err, HasSubstr("cannot read the script"));
+}
+
+TEST_F(CliTest, AGivenStoreKeepsWhatRunsSaveAndPrefsListsIt) {
+  const std::string store = File("prefs.db");
+  const std::string visit = Script("visit.scn", "scene load TestPrefs\nframes 1\n");
+  EXPECT_EQ(Run({"run", visit, "--store", store}).status, 0);
+  // The scene saved "Farewell" while being torn down at the end of the run.
+  const std::string again = Script("again.scn",
+                                   "expect pref Visits 1\nexpect pref Farewell bye\n"
+                                   "scene load TestPrefs\nframes 1\nexpect pref Visits 2\n");
+  const Outcome second = Run({"run", again, "--store", store});
+  EXPECT_EQ(second.status, 0) << second.err;
+
+  const Outcome listed = Run({"prefs", "--store", store});
+  EXPECT_EQ(listed.status, 0) << listed.err;
+  EXPECT_THAT(listed.out, HasSubstr("Visits"));
+  EXPECT_THAT(listed.out, HasSubstr("\"bye\""));
+  const Outcome json = Run({"prefs", "--store", store, "--json"});
+  EXPECT_EQ(nlohmann::json::parse(json.out).size(), 3u);  // Farewell, Ratio, Visits
+}
+
+TEST_F(CliTest, WithoutAStoreEachRunStartsEmptyAndLeavesNoFilesBehind) {
+  // Temporary folders go under TMPDIR, so pointing it here shows what the runs leave.
+  const fs::path temporary = folder_.Path() / "tmp";
+  fs::create_directory(temporary);
+  const char* const previous = std::getenv("TMPDIR");
+  const std::string saved = previous ? previous : "";
+  setenv("TMPDIR", temporary.c_str(), 1);
+  const std::string script = Script("fresh.scn",
+                                    "expect no-pref Visits\nscene load TestPrefs\nframes 1\n"
+                                    "expect pref Visits 1\n");
+  const Outcome first = Run({"run", script});
+  const Outcome second = Run({"run", script});
+  if (previous) {
+    setenv("TMPDIR", saved.c_str(), 1);
+  } else {
+    unsetenv("TMPDIR");
+  }
+  EXPECT_EQ(first.status, 0) << first.err;
+  EXPECT_EQ(second.status, 0) << second.err;
+  EXPECT_TRUE(fs::is_empty(temporary));
+}
+
+TEST_F(CliTest, TheLogFileHoldsEveryLevelAndTheConsoleOnlyWarnings) {
+  const std::string log = File("run.log");
+  const std::string script = Script("log.scn", "scene load TestPrefs\nframes 1\n");
+  const Outcome outcome = Run({"run", script, "--log", log});
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_THAT(Read(log), HasSubstr("info: visit 1\n"));
+  EXPECT_THAT(outcome.err, Not(HasSubstr("visit 1")));
+}
+
+TEST_F(CliTest, ADamagedStoreIsMovedAsideAndTheRunStartsEmpty) {
+  const std::string store = File("prefs.db");
+  std::ofstream(store) << "this is not a database, and it is long enough to be read as a header";
+  const std::string script = Script("damaged.scn",
+                                    "expect no-pref Visits\nexpect log \"prefs.db\"\n"
+                                    "pref set int Coins 5\nframes 1\n");
+  const Outcome outcome = Run({"run", script, "--store", store});
+  EXPECT_EQ(outcome.status, 0) << outcome.err;
+  EXPECT_THAT(outcome.err, HasSubstr("warning:"));
+  int files = 0;
+  bool keptOld = false;
+  for (const auto& entry : fs::directory_iterator(folder_.Path())) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with("prefs.db") && name != "prefs.db" && !name.ends_with("-wal") &&
+        !name.ends_with("-shm")) {
+      ++files;
+      keptOld = Read(entry.path().string()).starts_with("this is not a database");
+    }
+  }
+  EXPECT_EQ(files, 1);
+  EXPECT_TRUE(keptOld);
+  EXPECT_THAT(Run({"prefs", "--store", store}).out, HasSubstr("Coins"));
+}
+
+TEST_F(CliTest, DumpWritesTheSceneAsJsonToAFile) {
+  const std::string dump = File("scene.json");
+  const std::string script =
+      Script("dump.scn", "scene load TestButtons\nclick Press\ndump \"" + dump + "\"\n");
+  const Outcome outcome = Run({"run", script});
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  EXPECT_EQ(outcome.out, "");
+  const auto scene = nlohmann::json::parse(Read(dump));
+  EXPECT_EQ(scene["scene"], "TestButtons");
+  const auto& canvas = scene["objects"][0];
+  EXPECT_EQ(canvas["name"], "Canvas");
+  std::map<std::string, nlohmann::json> byName;
+  for (const auto& child : canvas["children"]) byName[child["name"]] = child;
+  const auto component = [&](const std::string& object, const std::string& type) {
+    for (const auto& entry : byName[object]["components"])
+      if (entry["type"] == type) return entry;
+    return nlohmann::json();
+  };
+  EXPECT_EQ(component("Counter", "Label")["text"], "1");
+  EXPECT_EQ(component("Locked", "Button")["interactable"], false);
+  EXPECT_EQ(component("Gauge", "Image")["fillAmount"], 0.25);
+  EXPECT_EQ(byName["Sleeper"]["activeInHierarchy"], false);
+  EXPECT_EQ(byName["Press"]["children"][0]["path"], "Canvas/Press/Caption");
+}
+
+TEST_F(CliTest, StepSizeAndSceneOptionsShapeTheRun) {
+  // A step of 0.1 s: the routine's one-second wait ends in frame 11.
+  const std::string routine = Script("step.scn",
+                                     "frames 10\nexpect text Status \"waiting\"\nframes 1\n"
+                                     "expect text Status \"moved\"\n");
+  const Outcome stepped = Run({"run", routine, "--step", "0.1", "--scene", "TestRoutine"});
+  EXPECT_EQ(stepped.status, 0) << stepped.err;
+
+  const std::string pointer =
+      Script("size.scn",
+             "pointer move 0.5 0.25\nframes 1\n"
+             "expect text Readout \"pressed  held - scroll 0 pointer up at 400 150\"\n");
+  const Outcome sized = Run({"run", pointer, "--size", "800x600", "--scene", "TestInput"});
+  EXPECT_EQ(sized.status, 0) << sized.err;
+
+  const Outcome unknown = Run({"run", pointer, "--scene", "Nowhere"});
+  EXPECT_EQ(unknown.status, 2);
+  EXPECT_THAT(unknown.err, HasSubstr("no scene is named \"Nowhere\""));
+}
+
+TEST_F(CliTest, ProbeAddressAndAnalyticsFileReachTheGameSettings) {
+  const std::string script = Script("settings.scn", "");
+  const std::string analytics = File("events.jsonl");
+  EXPECT_EQ(
+      Run({"run", script, "--probe-url", "http://127.0.0.1:1/", "--analytics", analytics}).status,
+      0);
+  EXPECT_EQ(Korvane::GameSettings::Current().probeUrl, "http://127.0.0.1:1/");
+  EXPECT_EQ(Korvane::GameSettings::Current().analyticsFile, analytics);
+}
+
+}  // namespace
+}  // namespace app
