@@ -9,11 +9,11 @@ namespace app {
 
 struct RunOptions {
   std::string script;
-  float step = 1.0f / 60.0f;                 // --step: seconds of game time per frame
-  ScreenSize size;                           // --size: the virtual screen
-  std::optional<std::string> store;          // --store; else a new store in a temporary folder
-  std::optional<std::string> log;            // --log: every engine log line
-  std::optional<std::string> scene;          // --scene; else the game's first scene
+  float step = 1.0f / 60.0f;         // --step: seconds of game time per frame
+  ScreenSize size;                   // --size: the virtual screen
+  std::optional<std::string> store;  // --store; else a new store in a temporary folder
+  std::optional<std::string> log;    // --log: every engine log line
+  std::optional<std::string> scene;  // --scene; else the game's first scene
   // --probe-url. By default a closed local port: a headless run never leaves the machine,
   // and the probe reports no connection, the same on every machine.
   std::string probeUrl = "http://127.0.0.1:9/";

@@ -21,6 +21,8 @@ AssertHandler SetAssertHandler(AssertHandler handler) {
   return std::exchange(Handler(), std::move(handler));
 }
 
-void AssertFailed(const std::string& message) { Handler()(message); }
+void AssertFailed(const std::string& message) {
+  Handler()(message);
+}
 
 }  // namespace engine

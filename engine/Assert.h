@@ -14,9 +14,9 @@ void AssertFailed(const std::string& message);
 
 }  // namespace engine
 
-#define ENGINE_ASSERT(condition, message)                                           \
-  do {                                                                              \
-    if (!(condition)) ::engine::AssertFailed(std::string(__FILE__) + ":" +          \
-                                             std::to_string(__LINE__) + ": " +      \
-                                             (message));                            \
+#define ENGINE_ASSERT(condition, message)                                                    \
+  do {                                                                                       \
+    if (!(condition))                                                                        \
+      ::engine::AssertFailed(std::string(__FILE__) + ":" + std::to_string(__LINE__) + ": " + \
+                             (message));                                                     \
   } while (false)

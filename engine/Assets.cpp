@@ -35,7 +35,9 @@ const std::map<std::string, std::shared_ptr<Asset>>& Assets::Folder(const std::s
   return found == Folders().end() ? empty : found->second;
 }
 
-void Assets::Clear() { Folders().clear(); }
+void Assets::Clear() {
+  Folders().clear();
+}
 
 SceneObject& Instantiate(const Template& original, SceneObject* parent) {
   auto copy = original.Build();

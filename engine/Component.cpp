@@ -13,7 +13,9 @@
 
 namespace engine {
 
-Transform& Component::GetTransform() const { return object_->GetTransform(); }
+Transform& Component::GetTransform() const {
+  return object_->GetTransform();
+}
 
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
@@ -43,7 +45,9 @@ void Component::StartRoutine(Routine routine) {
   RoutineScheduler::Start(*this, std::move(routine));
 }
 
-void Component::StopAllRoutines() { RoutineScheduler::StopAll(*this); }
+void Component::StopAllRoutines() {
+  RoutineScheduler::StopAll(*this);
+}
 
 void Component::Describe(nlohmann::json& /*out*/) const {}
 

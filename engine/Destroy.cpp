@@ -4,7 +4,11 @@
 
 namespace engine {
 
-void Destroy(SceneObject& object) { Lifecycle::MarkDestroyed(object); }
-void Destroy(Component& component) { Lifecycle::MarkDestroyed(component); }
+void Destroy(SceneObject& object) {
+  Lifecycle::MarkDestroyed(object);
+}
+void Destroy(Component& component) {
+  Lifecycle::MarkDestroyed(component);
+}
 
 }  // namespace engine

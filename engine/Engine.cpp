@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/FrameSystems.h"
+#include "engine/Http.h"
 #include "engine/Input.h"
 #include "engine/Lifecycle.h"
 #include "engine/Log.h"
@@ -10,7 +11,6 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/services/DeviceClock.h"
-#include "engine/Http.h"
 
 namespace engine {
 

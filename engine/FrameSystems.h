@@ -5,9 +5,9 @@ namespace engine {
 
 class Scene;
 
-void ProcessPointerInput(Scene& scene);  // ui/: pointer cast, clicks, drags, sliders
-void StepPhysics(Scene& scene, float delta);  // physics/: bodies, contacts, triggers
+void ProcessPointerInput(Scene& scene);             // ui/: pointer cast, clicks, drags, sliders
+void StepPhysics(Scene& scene, float delta);        // physics/: bodies, contacts, triggers
 void AdvanceAnimations(Scene& scene, float delta);  // graphics/: clips and their end events
-void UpdateLayout(Scene& scene);  // ui/: layout groups
+void UpdateLayout(Scene& scene);                    // ui/: layout groups
 
 }  // namespace engine

@@ -189,7 +189,8 @@ void Lifecycle::SweepDestroyed() {
       SceneObject& object = component->Object();
       if (object.destroyed_) continue;  // goes with its object below
       TearDownComponent(*component, gone);
-      std::erase_if(object.components_, [&](const auto& owned) { return owned.get() == component; });
+      std::erase_if(object.components_,
+                    [&](const auto& owned) { return owned.get() == component; });
     }
     // An object whose ancestor also goes is freed with that ancestor.
     std::vector<SceneObject*> tops;

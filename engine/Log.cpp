@@ -39,9 +39,15 @@ std::string_view ToString(LogLevel level) {
   return "?";
 }
 
-void Log::Info(std::string text) { Write(LogLevel::Info, std::move(text)); }
-void Log::Warning(std::string text) { Write(LogLevel::Warning, std::move(text)); }
-void Log::Error(std::string text) { Write(LogLevel::Error, std::move(text)); }
+void Log::Info(std::string text) {
+  Write(LogLevel::Info, std::move(text));
+}
+void Log::Warning(std::string text) {
+  Write(LogLevel::Warning, std::move(text));
+}
+void Log::Error(std::string text) {
+  Write(LogLevel::Error, std::move(text));
+}
 
 int Log::AddSink(Sink sink) {
   auto& state = State();
@@ -54,8 +60,12 @@ void Log::RemoveSink(int id) {
   std::erase_if(sinks, [id](const auto& entry) { return entry.first == id; });
 }
 
-const std::vector<LogLine>& Log::Lines() { return State().lines; }
-int Log::ErrorCount() { return State().errors; }
+const std::vector<LogLine>& Log::Lines() {
+  return State().lines;
+}
+int Log::ErrorCount() {
+  return State().errors;
+}
 
 void Log::Clear() {
   State().lines.clear();

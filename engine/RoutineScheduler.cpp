@@ -84,8 +84,12 @@ void RoutineScheduler::StopAll(const Component& owner) {
     if (entry.owner == &owner) entry.stopped = true;
 }
 
-void RoutineScheduler::ResumeFrameWaits() { ResumeDue(false); }
-void RoutineScheduler::ResumeEndOfFrameWaits() { ResumeDue(true); }
+void RoutineScheduler::ResumeFrameWaits() {
+  ResumeDue(false);
+}
+void RoutineScheduler::ResumeEndOfFrameWaits() {
+  ResumeDue(true);
+}
 
 int RoutineScheduler::RunningCount() {
   int count = 0;
@@ -93,6 +97,8 @@ int RoutineScheduler::RunningCount() {
   return count;
 }
 
-void RoutineScheduler::Clear() { Entries().clear(); }
+void RoutineScheduler::Clear() {
+  Entries().clear();
+}
 
 }  // namespace engine

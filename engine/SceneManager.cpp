@@ -68,7 +68,9 @@ std::shared_ptr<LoadOperation> SceneManager::LoadInBackground(const std::string&
   return operation;
 }
 
-Scene* SceneManager::Active() { return State().active.get(); }
+Scene* SceneManager::Active() {
+  return State().active.get();
+}
 
 std::string SceneManager::ActiveName() {
   return State().active ? State().active->Name() : std::string();
@@ -101,6 +103,8 @@ void SceneManager::Unload() {
   state.loadNowPending.clear();
 }
 
-void SceneManager::ClearRegistry() { State().builders.clear(); }
+void SceneManager::ClearRegistry() {
+  State().builders.clear();
+}
 
 }  // namespace engine

@@ -20,7 +20,9 @@ bool SceneObject::ActiveInHierarchy() const {
   return true;
 }
 
-bool SceneObject::IsLive() const { return scene_ && scene_->IsLive() && !destroyed_; }
+bool SceneObject::IsLive() const {
+  return scene_ && scene_->IsLive() && !destroyed_;
+}
 
 void SceneObject::SetActive(bool active) {
   if (active_ == active) return;

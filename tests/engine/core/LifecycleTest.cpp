@@ -78,9 +78,8 @@ TEST_F(LifecycleTest, DeactivatingDisablesActiveDescendantsOnly) {
 
 TEST_F(LifecycleTest, DisabledComponentGetsNoFrameButStaysCreated) {
   Probe* probe = nullptr;
-  Load("Disable", [&](engine::Scene& scene) {
-    probe = &scene.CreateRoot("A").AddComponent<Probe>("p");
-  });
+  Load("Disable",
+       [&](engine::Scene& scene) { probe = &scene.CreateRoot("A").AddComponent<Probe>("p"); });
   Frames(1);
   TakeJournal();
   probe->SetEnabled(false);
@@ -118,9 +117,8 @@ TEST_F(LifecycleTest, DestroyIsDeferredToFrameEndAndSkipsNeverCreated) {
 
 TEST_F(LifecycleTest, OldSceneIsDestroyedBeforeTheNewOneIsCreated) {
   Load("First", [](engine::Scene& scene) { scene.CreateRoot("A").AddComponent<Probe>("old"); });
-  engine::SceneManager::Register("Second", [](engine::Scene& scene) {
-    scene.CreateRoot("B").AddComponent<Probe>("new");
-  });
+  engine::SceneManager::Register(
+      "Second", [](engine::Scene& scene) { scene.CreateRoot("B").AddComponent<Probe>("new"); });
   TakeJournal();
   engine::SceneManager::LoadNow("Second");
   EXPECT_THAT(TakeJournal(),
@@ -151,9 +149,8 @@ TEST_F(LifecycleTest, LoadRequestedInsideAFrameHappensAtItsEnd) {
     }
   };
   Load("Now", [](engine::Scene& scene) { scene.CreateRoot("A").AddComponent<Switcher>(); });
-  engine::SceneManager::Register("Next", [](engine::Scene& scene) {
-    scene.CreateRoot("B").AddComponent<Probe>("next");
-  });
+  engine::SceneManager::Register(
+      "Next", [](engine::Scene& scene) { scene.CreateRoot("B").AddComponent<Probe>("next"); });
   Frames(1);
   EXPECT_THAT(TakeJournal(), ElementsAre("after request", "next.created", "next.enabled"));
 }

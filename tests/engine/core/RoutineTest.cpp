@@ -32,7 +32,8 @@ class Waiter : public engine::Component {
 
 TEST_F(RoutineTest, WaitsResumeAtReproducibleFrames) {
   Waiter* waiter = nullptr;
-  Load("Wait", [&](engine::Scene& scene) { waiter = &scene.CreateRoot("W").AddComponent<Waiter>(); });
+  Load("Wait",
+       [&](engine::Scene& scene) { waiter = &scene.CreateRoot("W").AddComponent<Waiter>(); });
   Frames(200);
   // Started in frame 1 (time 0); the next frame is 2 (time 1/60); two seconds later is
   // time 2 + 1/60, frame 122; the end-of-frame wait resumes in that same frame.
@@ -42,7 +43,8 @@ TEST_F(RoutineTest, WaitsResumeAtReproducibleFrames) {
 
 TEST_F(RoutineTest, DeactivatingTheOwnerStopsItsRoutinesButDisablingDoesNot) {
   Waiter* waiter = nullptr;
-  Load("Stop", [&](engine::Scene& scene) { waiter = &scene.CreateRoot("W").AddComponent<Waiter>(); });
+  Load("Stop",
+       [&](engine::Scene& scene) { waiter = &scene.CreateRoot("W").AddComponent<Waiter>(); });
   Frames(1);
   waiter->SetEnabled(false);
   Frames(1);
@@ -56,7 +58,8 @@ TEST_F(RoutineTest, DeactivatingTheOwnerStopsItsRoutinesButDisablingDoesNot) {
 
 TEST_F(RoutineTest, DestroyingTheOwnerStopsItsRoutines) {
   Waiter* waiter = nullptr;
-  Load("Gone", [&](engine::Scene& scene) { waiter = &scene.CreateRoot("W").AddComponent<Waiter>(); });
+  Load("Gone",
+       [&](engine::Scene& scene) { waiter = &scene.CreateRoot("W").AddComponent<Waiter>(); });
   Frames(1);
   engine::Destroy(waiter->Object());
   Frames(200);
