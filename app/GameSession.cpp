@@ -6,6 +6,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/services/DeviceClock.h"
+#include "kits/analytics/KitSettings.h"
 #include "src/core/ChannelGuard.h"
 
 namespace app {
@@ -30,6 +31,9 @@ void RegisterContentOnce() {
 GameSession::GameSession(const std::filesystem::path& storeFile, Korvane::GameSettings settings)
     : store_(OpenStore(storeFile)) {
   engine::Preferences::Attach(&store_);
+  // Analytics queue beside the save store unless the program names another file.
+  if (settings.analyticsFile.empty())
+    settings.analyticsFile = analyticskit::QueueFileFor("", storeFile).string();
   Korvane::GameSettings::Current() = std::move(settings);
   engine::DeviceClock::SetGameTimeSource([] { return engine::Time::Now(); });
   Korvane::InstallChannelGuard();

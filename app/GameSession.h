@@ -1,7 +1,8 @@
 #pragma once
 // What the window and the scenario runner set up around the game's frames: the save store
-// (opened, attached to Preferences, closed at the end), the settings the game reads, the
-// device clock running on game time, the channel guard and the game's content.
+// (opened, attached to Preferences, closed at the end), the settings the game reads (the
+// analytics queue beside the store by default), the device clock running on game time,
+// the channel guard and the game's content.
 #include <filesystem>
 #include <optional>
 #include <string>

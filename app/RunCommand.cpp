@@ -127,8 +127,7 @@ int RunInSession(const RunOptions& options, const std::vector<scenario::ScriptLi
   // Whatever the script's options leave unsaid lands here, never in the player's files.
   const TempFolder folder("parking-game-run-");
   Korvane::GameSettings settings{.probeUrl = options.probeUrl,
-                                 .analyticsFile = options.analyticsFile.value_or(
-                                     (folder.Path() / "analytics.jsonl").string())};
+                                 .analyticsFile = options.analyticsFile.value_or("")};
   GameSession session(
       options.store ? std::filesystem::path(*options.store) : folder.Path() / "prefs.db",
       std::move(settings));

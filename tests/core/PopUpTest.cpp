@@ -7,10 +7,13 @@
 #include <functional>
 
 #include "SpineFixture.h"
-#include "src/core/GamePopUpButtons.h"
 #include "src/core/GameUIEvents.h"
-#include "src/core/MenuPopUpButtons.h"
 #include "src/core/MenuUIEvents.h"
+#include "src/game/GamePopUpButtons.h"
+#include "src/menu/ConfrimPurchaseCancelButton.h"
+#include "src/menu/FreeRewardCancelButton.h"
+#include "src/menu/FreeRewardShowPopupButton.h"
+#include "src/menu/NotEnoughMoneyCancelButton.h"
 
 namespace {
 

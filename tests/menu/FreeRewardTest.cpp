@@ -11,12 +11,13 @@
 #include "kits/ads/MediationManager.h"
 #include "src/ads/AdInitializator.h"
 #include "src/core/AdsEvents.h"
-#include "src/core/MenuPopUpButtons.h"
 #include "src/core/MenuUIEvents.h"
 #include "src/menu/Currency.h"
+#include "src/menu/FreeRewardCancelButton.h"
 #include "src/menu/FreeRewardFinishedPopup.h"
 #include "src/menu/FreeRewardPopup.h"
 #include "src/menu/FreeRewardShowAdButton.h"
+#include "src/menu/FreeRewardShowPopupButton.h"
 #include "src/menu/NotEnoughMoneyShowAdButton.h"
 
 namespace test {

@@ -1,4 +1,4 @@
-#include "src/core/GamePopUpButtons.h"
+#include "src/game/GamePopUpButtons.h"
 
 #include "src/core/GameUIEvents.h"
 

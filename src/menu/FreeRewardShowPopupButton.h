@@ -1,0 +1,13 @@
+#pragma once
+// Opens the free-reward offer. Shaped like a show button, without the interface.
+#include "engine/Component.h"
+#include "src/core/PopUpButtons.h"
+
+namespace Korvane::Menu {
+
+class FreeRewardShowPopupButton : public engine::Component {
+ public:
+  void ShowPopUp();
+};
+
+}  // namespace Korvane::Menu
