@@ -11,10 +11,6 @@
 namespace engine {
 namespace {
 
-// Waits for game time allow for the rounding of a sum of fixed steps, so a wait of
-// 2 s at 1/60 s resumes in frame 121 on every machine.
-constexpr double kTimeTolerance = 1e-6;
-
 struct Entry {
   Component* owner;
   std::unique_ptr<Routine> routine;
@@ -31,7 +27,7 @@ bool Due(const WaitState& wait, bool endOfFrame) {
     case WaitKind::None:
       return !endOfFrame;
     case WaitKind::Seconds:
-      return !endOfFrame && Time::Now() + kTimeTolerance >= wait.resumeAt;
+      return !endOfFrame && Time::Now() + kGameTimeTolerance >= wait.resumeAt;
     case WaitKind::NextFrame:
       return !endOfFrame && Time::FrameCount() > wait.afterFrame;
     case WaitKind::EndOfFrame:

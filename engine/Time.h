@@ -4,6 +4,10 @@
 
 namespace engine {
 
+// Waits and timed runs on game time allow for the rounding of a sum of fixed steps, so a
+// wait of 2 s at 1/60 s ends in the same frame on every machine.
+inline constexpr double kGameTimeTolerance = 1e-6;
+
 class Time {
  public:
   static double Now() { return now_; }          // seconds of game time at this frame

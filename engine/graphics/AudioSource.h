@@ -3,6 +3,7 @@
 // of game time has passed, or until Stop() when it loops. Deactivating the object stops it.
 #include "engine/Component.h"
 #include "engine/graphics/AudioClip.h"
+#include "engine/graphics/Playback.h"
 
 namespace engine {
 
@@ -14,21 +15,19 @@ class AudioSource : public Component {
   bool loop = false;
 
   // Starts the clip from its beginning, also when it is already playing.
-  void Play();
-  void Stop();
-  bool IsPlaying() const;
+  void Play() { playback_.Start(); }
+  void Stop() { playback_.Stop(); }
+  bool IsPlaying() const { return playback_.IsPlaying(clip.length, loop); }
   // Seconds since Play(), while playing.
-  float PlaybackTime() const;
+  float PlaybackTime() const { return playback_.Elapsed(clip.length, loop); }
   // How many times Play() was called.
-  int PlayCount() const { return playCount_; }
+  int PlayCount() const { return playback_.Starts(); }
 
   void OnDisabled() override { Stop(); }
   void Describe(nlohmann::json& out) const override;
 
  private:
-  bool playing_ = false;
-  double startedAt_ = 0;
-  int playCount_ = 0;
+  Playback playback_;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // playing from Play() until its duration has passed, or until Stop() when it loops.
 #include "engine/Color.h"
 #include "engine/Component.h"
+#include "engine/graphics/Playback.h"
 
 namespace engine {
 
@@ -14,21 +15,19 @@ class ParticleSystem : public Component {
   float size = 0.2f;  // of one particle, local units
 
   // Starts a burst, restarting one that is playing.
-  void Play();
-  void Stop();
-  bool IsPlaying() const;
+  void Play() { playback_.Start(); }
+  void Stop() { playback_.Stop(); }
+  bool IsPlaying() const { return playback_.IsPlaying(duration, loop); }
   // Seconds since Play(), while playing.
-  float PlaybackTime() const;
+  float PlaybackTime() const { return playback_.Elapsed(duration, loop); }
   // How many times Play() was called.
-  int PlayCount() const { return playCount_; }
+  int PlayCount() const { return playback_.Starts(); }
 
   void OnDisabled() override { Stop(); }
   void Describe(nlohmann::json& out) const override;
 
  private:
-  bool playing_ = false;
-  double startedAt_ = 0;
-  int playCount_ = 0;
+  Playback playback_;
 };
 
 }  // namespace engine
