@@ -4,15 +4,9 @@
 
 #include "engine/Lifecycle.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 
 namespace engine {
-namespace {
-
-// Clip ends allow the same rounding tolerance as waits for game time, so a clip of 1 s
-// at a step of 1/60 s ends in the same frame on every machine.
-constexpr double kTimeTolerance = 1e-6;
-
-}  // namespace
 
 void AnimationController::AddClip(AnimationClip clip) {
   for (AnimationClip& existing : clips_) {
@@ -58,7 +52,7 @@ void AnimationController::Advance(float delta) {
   if (!playing_) return;
   const AnimationClip& clip = clips_[current_];
   time_ += delta;
-  if (time_ < clip.length - kTimeTolerance) return;
+  if (time_ < clip.length - kGameTimeTolerance) return;
   time_ = clip.length;
   playing_ = false;
   if (clip.endEvent.empty()) return;
