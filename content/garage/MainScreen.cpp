@@ -85,7 +85,7 @@ MainScreen BuildMainScreen(engine::SceneObject& canvas, CarSelection& catalogue)
                           "arrow-right");
   right.AddClickListener([&catalogue] { catalogue.SelectRight(); });
 
-  AddLabel(menu, "BestText", At({0.5f, 1}, {0, -50}, {420, 56}), "YOUR CAR", 36, colors::kGold)
+  AddLabel(menu, "BestText", At({0.5f, 1}, {0, -95}, {420, 56}), "YOUR CAR", 36, colors::kGold)
       .Object()
       .AddComponent<BestText>();
   BuildPricePanel(menu, catalogue);
