@@ -33,13 +33,16 @@ const CLI::Validator kStep(
     },
     "");
 
-std::optional<std::string> Given(const CLI::Option* option, const std::string& value) {
-  return option->count() ? std::optional<std::string>(value) : std::nullopt;
+template <class Value>
+std::optional<Value> Given(const CLI::Option* option, const Value& value) {
+  return option->count() ? std::optional<Value>(value) : std::nullopt;
 }
 
 struct PlayCommand {
   std::string store, probeUrl, size = "1280x720";
+  double quitAfter = 0;
   CLI::Option* storeOption = nullptr;
+  CLI::Option* quitAfterOption = nullptr;
 
   void Add(CLI::App& cli) {
     CLI::App* play = cli.add_subcommand("play", "Play the game in a window");
@@ -51,10 +54,16 @@ struct PlayCommand {
         ->check(kScreenSize)
         ->type_name("WxH")
         ->capture_default_str();
+    quitAfterOption =
+        play->add_option("--quit-after", quitAfter, "Close the window by itself after this long")
+            ->check(CLI::PositiveNumber)
+            ->type_name("SECONDS");
   }
   int Run() const {
-    return RunWindow(
-        {.store = Given(storeOption, store), .probeUrl = probeUrl, .size = *ParseScreenSize(size)});
+    return RunWindow({.store = Given(storeOption, store),
+                      .probeUrl = probeUrl,
+                      .size = *ParseScreenSize(size),
+                      .quitAfter = Given(quitAfterOption, quitAfter)});
   }
 };
 
