@@ -108,9 +108,8 @@ void PixelIn(const Arguments& args, ScenarioContext& context) {
   // The layout as the picture was taken: the run's screen scaled to the picture's size.
   const engine::Vec2 scale{picture.Width() / context.Screen().x,
                            picture.Height() / context.Screen().y};
-  const engine::Vec2 at{
-      (rect->x + static_cast<float>(args.Number(2)) * rect->width) * scale.x,
-      (rect->y + static_cast<float>(args.Number(3)) * rect->height) * scale.y};
+  const engine::Vec2 at{(rect->x + static_cast<float>(args.Number(2)) * rect->width) * scale.x,
+                        (rect->y + static_cast<float>(args.Number(3)) * rect->height) * scale.y};
   CheckPixel(args, context, picture, at, 4,
              "pixel at " + NumberText(args.Number(2)) + " " + NumberText(args.Number(3)) + " of " +
                  Quote(object.Path()) + " in " + Quote(args.Text(0)));

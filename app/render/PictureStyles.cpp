@@ -1,0 +1,171 @@
+#include "app/render/PictureStyles.h"
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <numbers>
+
+#include "app/render/Shapes.h"
+
+namespace app::render {
+namespace {
+
+using engine::Color;
+using Painter = std::function<void(Surface&, const PixelBox&, const PixelBox&, const Color&)>;
+
+Color Shade(const Color& color, float factor) {
+  return {color.r * factor, color.g * factor, color.b * factor, color.a};
+}
+
+Color Lighten(const Color& color, float amount) {
+  return {color.r + (1 - color.r) * amount, color.g + (1 - color.g) * amount,
+          color.b + (1 - color.b) * amount, color.a};
+}
+
+float MinSide(const PixelBox& box) {
+  return std::min(box.Width(), box.Height());
+}
+
+// The largest square centred in the box.
+PixelBox CentredSquare(const PixelBox& box) {
+  const float half = MinSide(box) / 2;
+  const Vec2 center = box.Center();
+  return {center.x - half, center.y - half, center.x + half, center.y + half};
+}
+
+void Plain(Surface& surface, const PixelBox& box, const PixelBox& clip, const Color& color) {
+  FillRoundedBox(surface, box, clip, color, 0);
+}
+
+void Panel(Surface& surface, const PixelBox& box, const PixelBox& clip, const Color& color) {
+  const float radius = std::min(MinSide(box) * 0.1f, 28.0f);
+  FillRoundedBox(surface, box, clip, color, radius);
+  // A faint rim keeps a dark panel apart from a dark background.
+  DrawRoundedRim(surface, box.Inset(0.75f), clip, Lighten(color, 0.25f), radius, 1.5f);
+}
+
+void Button(Surface& surface, const PixelBox& box, const PixelBox& clip, const Color& color) {
+  const float radius = MinSide(box) * 0.25f;
+  PixelBox face = box;
+  face.bottom -= std::max(2.0f, box.Height() * 0.08f);
+  // Only the lip below the face shows the darker edge.
+  PixelBox lip = box;
+  lip.top = face.bottom - radius;
+  FillShape(surface, lip, clip, Shade(color, 0.7f), RoundedBox(box, radius));
+  FillRoundedBox(surface, face, clip, color, radius);
+}
+
+void Track(Surface& surface, const PixelBox& box, const PixelBox& clip, const Color& color) {
+  FillRoundedBox(surface, box, clip, color, MinSide(box) / 2);
+}
+
+void Gauge(Surface& surface, const PixelBox& box, const PixelBox& clip, const Color& color) {
+  Track(surface, box, clip, color);
+  PixelBox gloss = box.Inset(MinSide(box) * 0.15f);
+  gloss.bottom = box.top + box.Height() * 0.45f;
+  FillRoundedBox(surface, gloss, clip, {1, 1, 1, 0.3f * color.a}, MinSide(gloss) / 2);
+}
+
+void Handle(Surface& surface, const PixelBox& box, const PixelBox& clip, const Color& color) {
+  const PixelBox square = CentredSquare(box);
+  const float radius = square.Width() / 2;
+  FillShape(surface, square, clip, color, Circle(square.Center(), radius),
+            CircleCore(square.Center(), radius));
+  FillShape(surface, square, clip, Shade(color, 0.65f),
+            Outline(Circle(square.Center(), radius * 0.92f), radius * 0.16f));
+}
+
+void Arrow(Surface& surface, const PixelBox& box, const PixelBox& clip, const Color& color,
+           float direction) {
+  const PixelBox square = CentredSquare(box).Inset(MinSide(box) * 0.1f);
+  const Vec2 center = square.Center();
+  const float half = square.Width() / 2;
+  const Vec2 tip{center.x + direction * half * 0.8f, center.y};
+  const Vec2 upper{center.x - direction * half * 0.6f, square.top};
+  const Vec2 lower{center.x - direction * half * 0.6f, square.bottom};
+  FillShape(surface, square, clip, color, Polygon({tip, upper, lower}));
+}
+
+void Star(Surface& surface, const PixelBox& box, const PixelBox& clip, const Color& color) {
+  const PixelBox square = CentredSquare(box);
+  const Vec2 center = square.Center();
+  const float outer = square.Width() / 2, inner = outer * 0.45f;
+  auto point = [&](int index, float radius) {
+    // Index 0 points straight up; points and notches alternate every 36 degrees.
+    const float angle = static_cast<float>(index) * std::numbers::pi_v<float> / 5;
+    return Vec2(center.x + radius * std::sin(angle), center.y - radius * std::cos(angle));
+  };
+  std::vector<Vec2> outline;
+  for (int corner = 0; corner < 10; ++corner)
+    outline.push_back(point(corner, corner % 2 ? inner : outer));
+  const DistanceField star = Polygon(std::move(outline));
+  FillShape(surface, square, clip, color, star);
+}
+
+void Lock(Surface& surface, const PixelBox& box, const PixelBox& clip, const Color& color) {
+  const PixelBox square = CentredSquare(box);
+  const float side = square.Width();
+  const PixelBox body{square.left + side * 0.15f, square.top + side * 0.45f,
+                      square.right - side * 0.15f, square.bottom};
+  const Vec2 hinge{square.Center().x, body.top};
+  const float shackle = side * 0.25f;
+  // The shackle is the upper half of a ring standing on the body.
+  const PixelBox aboveBody{square.left, square.top, square.right, body.top + 1};
+  auto ring = Outline(Circle(hinge, shackle), side * 0.1f);
+  auto upperHalf = RoundedBox(aboveBody, 0);
+  FillShape(surface, square, clip, Shade(color, 0.8f),
+            [ring, upperHalf](Vec2 at) { return std::max(ring(at), upperHalf(at)); });
+  FillRoundedBox(surface, body, clip, color, side * 0.08f);
+  const Vec2 hole{body.Center().x, body.Center().y - side * 0.03f};
+  FillShape(surface, body, clip, Shade(color, 0.4f), Circle(hole, side * 0.07f));
+}
+
+void Coin(Surface& surface, const PixelBox& box, const PixelBox& clip, const Color& color) {
+  const PixelBox square = CentredSquare(box);
+  const Vec2 center = square.Center();
+  const float radius = square.Width() / 2;
+  FillShape(surface, square, clip, Shade(color, 0.75f), Circle(center, radius),
+            CircleCore(center, radius));
+  FillShape(surface, square, clip, color, Circle(center, radius * 0.82f));
+  FillShape(surface, square, clip, Lighten(color, 0.35f),
+            Outline(Circle(center, radius * 0.6f), radius * 0.08f));
+}
+
+const std::map<std::string, Painter>& Styles() {
+  using namespace std::placeholders;
+  static const std::map<std::string, Painter> styles = {
+      {"panel", Panel},
+      {"button", Button},
+      {"track", Track},
+      {"gauge", Gauge},
+      {"handle", Handle},
+      {"arrow-left", std::bind(Arrow, _1, _2, _3, _4, -1.0f)},
+      {"arrow-right", std::bind(Arrow, _1, _2, _3, _4, 1.0f)},
+      {"star", Star},
+      {"lock", Lock},
+      {"coin", Coin},
+  };
+  return styles;
+}
+
+}  // namespace
+
+void DrawPicture(Surface& surface, const std::string& style, const PixelBox& box,
+                 const PixelBox& clip, const Color& color) {
+  if (box.IsEmpty()) return;
+  const auto& styles = Styles();
+  const auto found = styles.find(style);
+  if (found == styles.end()) {
+    Plain(surface, box, clip, color);
+  } else {
+    found->second(surface, box, clip, color);
+  }
+}
+
+std::vector<std::string> KnownPictureStyles() {
+  std::vector<std::string> names;
+  for (const auto& [name, painter] : Styles()) names.push_back(name);
+  return names;
+}
+
+}  // namespace app::render

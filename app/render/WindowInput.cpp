@@ -1,0 +1,113 @@
+#include "app/render/WindowInput.h"
+
+#include "app/render/AdOverlay.h"
+#include "engine/Input.h"
+
+namespace app::render {
+
+using engine::Input;
+using engine::Vec2;
+
+std::optional<std::string> KeyName(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_LEFT:
+      return "left";
+    case SDLK_RIGHT:
+      return "right";
+    case SDLK_UP:
+      return "up";
+    case SDLK_DOWN:
+      return "down";
+    case SDLK_SPACE:
+      return "space";
+    default:
+      break;
+  }
+  if (key >= SDLK_a && key <= SDLK_z)
+    return std::string(1, static_cast<char>('a' + (key - SDLK_a)));
+  return std::nullopt;
+}
+
+Vec2 PointerInPicture(int x, int y, Vec2 windowSize, Vec2 pictureSize) {
+  const Vec2 scale{windowSize.x > 0 ? pictureSize.x / windowSize.x : 1,
+                   windowSize.y > 0 ? pictureSize.y / windowSize.y : 1};
+  return {(x + 0.5f) * scale.x, (windowSize.y - y - 0.5f) * scale.y};
+}
+
+bool WindowInput::Handle(const SDL_Event& event, Vec2 windowSize, Vec2 pictureSize) {
+  switch (event.type) {
+    case SDL_QUIT:
+      return true;
+    case SDL_MOUSEMOTION:
+      Input::MovePointer(PointerInPicture(event.motion.x, event.motion.y, windowSize, pictureSize));
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      if (event.button.button != SDL_BUTTON_LEFT) break;
+      const Vec2 at = PointerInPicture(event.button.x, event.button.y, windowSize, pictureSize);
+      Input::MovePointer(at);
+      const Target under = TargetAt(at, pictureSize);
+      if (event.type == SDL_MOUSEBUTTONDOWN) {
+        pressed_ = under;
+        if (under == Target::Game) Input::PressPointer();
+        break;
+      }
+      if (pressed_ == under) {
+        if (under == Target::AdClose) CloseAdOnScreen();
+        if (under == Target::AdCover) ClickAdOnScreen();
+        if (under == Target::Banner) ClickBanner();
+      }
+      pressed_ = Target::Game;
+      // A press that began before an ad appeared still ends, so no button stays held.
+      Input::ReleasePointer();
+      break;
+    }
+    case SDL_MOUSEWHEEL:
+      Input::Scroll(static_cast<float>(
+          event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y));
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      if (event.key.repeat) break;
+      const auto name = KeyName(event.key.keysym.sym);
+      if (!name) break;
+      if (event.type == SDL_KEYDOWN) {
+        Input::PressKey(*name);
+        keysHeld_.insert(*name);
+      } else {
+        Input::ReleaseKey(*name);
+        keysHeld_.erase(*name);
+      }
+      break;
+    }
+    case SDL_WINDOWEVENT:
+      // Releases never arrive once the window has lost the keyboard and mouse.
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseEverything();
+      break;
+    default:
+      break;
+  }
+  return false;
+}
+
+void WindowInput::ReleaseEverything() {
+  for (const auto& key : keysHeld_) Input::ReleaseKey(key);
+  keysHeld_.clear();
+  Input::ReleasePointer();
+  pressed_ = Target::Game;
+}
+
+WindowInput::Target WindowInput::TargetAt(Vec2 at, Vec2 pictureSize) {
+  const int width = static_cast<int>(pictureSize.x), height = static_cast<int>(pictureSize.y);
+  // The overlays work in the picture's rows, which run downwards.
+  const Vec2 point{at.x, pictureSize.y - at.y};
+  auto inside = [point](const PixelBox& box) {
+    return point.x >= box.left && point.x < box.right && point.y >= box.top && point.y < box.bottom;
+  };
+  if (AdOnScreen()) return inside(AdCloseButton(width, height)) ? Target::AdClose : Target::AdCover;
+  if (const auto banner = BannerOnScreen(width, height); banner && inside(*banner))
+    return Target::Banner;
+  return Target::Game;
+}
+
+}  // namespace app::render

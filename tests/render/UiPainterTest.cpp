@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "RenderFixture.h"
+#include "app/render/PictureStyles.h"
+#include "app/render/UiPainter.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RawImage.h"
+
+namespace test {
+namespace {
+
+class UiPainterTest : public RenderFixture {};
+
+// A 320 x 180 surface shows the 1280 x 720 canvas at a quarter of its units.
+constexpr float kQuarter = 0.25f;
+
+TEST_F(UiPainterTest, EveryPictureStyleShowsItsColourInsideItsRectangleAndNothingOutside) {
+  auto styles = app::render::KnownPictureStyles();
+  styles.push_back("");
+  styles.push_back("no-such-style");
+  for (const auto& style : styles) {
+    SCOPED_TRACE("style \"" + style + "\"");
+    auto& canvas = LoadUiScene();
+    AddImage(canvas, "Shown", {400, 200}, {400, 400}, kRed, style);
+    const Surface surface = Draw();
+    const Color center = At(surface, Vec2(600, 400) * kQuarter);
+    EXPECT_TRUE(Near(center, kRed, 0.05f)) << Text(center);
+    const Color outside = At(surface, Vec2(300, 400) * kQuarter);
+    EXPECT_TRUE(Near(outside, {0, 0, 0, 1})) << Text(outside);
+  }
+}
+
+TEST_F(UiPainterTest, UnknownPictureFillsItsWholeRectangleLikeAPlainOne) {
+  auto& canvas = LoadUiScene();
+  AddImage(canvas, "Shown", {400, 200}, {400, 400}, kRed, "no-such-style");
+  const Surface surface = Draw();
+  // Just inside the corners: a rounded style would leave them black.
+  EXPECT_TRUE(Near(At(surface, Vec2(402, 202) * kQuarter), kRed));
+  EXPECT_TRUE(Near(At(surface, Vec2(798, 598) * kQuarter), kRed));
+}
+
+TEST_F(UiPainterTest, FillAmountDrawsOnlyThatPartFromTheLeft) {
+  struct Case {
+    float fill;
+    bool leftShown, rightShown;
+  };
+  for (const Case& c : {Case{0.25f, true, false}, Case{0, false, false}, Case{1, true, true},
+                        Case{-3, false, false}, Case{7, true, true}}) {
+    SCOPED_TRACE("fill " + std::to_string(c.fill));
+    auto& canvas = LoadUiScene();
+    AddImage(canvas, "Bar", {0, 300}, {1280, 120}, kGreen).fillAmount = c.fill;
+    const Surface surface = Draw();
+    EXPECT_EQ(Near(At(surface, Vec2(100, 360) * kQuarter), kGreen), c.leftShown);
+    EXPECT_EQ(Near(At(surface, Vec2(1180, 360) * kQuarter), kGreen), c.rightShown);
+  }
+}
+
+TEST_F(UiPainterTest, LabelDrawsItsTextInItsColourInsideItsRectangle) {
+  auto& canvas = LoadUiScene();
+  auto& label = AddRect(canvas, "Caption", {0, 300}, {1280, 120}).AddComponent<engine::Label>();
+  label.text = "Garage 1250";
+  label.fontSize = 80;
+  label.color = kGreen;
+  const Surface surface = Draw(640, 360);
+  int green = 0, elsewhere = 0;
+  for (int y = 0; y < surface.Height(); ++y)
+    for (int x = 0; x < surface.Width(); ++x) {
+      const Color c = surface.Pixel(x, y);
+      const bool inRow = y >= 360 - 210 && y < 360 - 150;  // rows of the 300..420 band
+      if (c.g > 0.5f && c.r < 0.1f && c.b < 0.1f) (inRow ? green : elsewhere) += 1;
+    }
+  EXPECT_GT(green, 200);
+  EXPECT_EQ(elsewhere, 0);
+}
+
+TEST_F(UiPainterTest, LabelAlignmentMovesTheTextAcrossItsRectangle) {
+  auto inkCentre = [this](engine::TextAlignment alignment) {
+    auto& canvas = LoadUiScene();
+    auto& label = AddRect(canvas, "Caption", {0, 300}, {1280, 120}).AddComponent<engine::Label>();
+    label.text = "Buy";
+    label.fontSize = 60;
+    label.alignment = alignment;
+    const Surface surface = Draw(640, 360);
+    double sum = 0;
+    int count = 0;
+    for (int y = 0; y < surface.Height(); ++y)
+      for (int x = 0; x < surface.Width(); ++x)
+        if (surface.Pixel(x, y).r > 0.5f) sum += x, ++count;
+    return count ? sum / count : -1.0;
+  };
+  const double left = inkCentre(engine::TextAlignment::Left);
+  const double center = inkCentre(engine::TextAlignment::Center);
+  const double right = inkCentre(engine::TextAlignment::Right);
+  EXPECT_LT(left, 100);
+  EXPECT_NEAR(center, 320, 20);
+  EXPECT_GT(right, 540);
+}
+
+TEST_F(UiPainterTest, ButtonLooksDarkerWhilePressedAndGreyWhileItCannotBeUsed) {
+  auto& canvas = LoadUiScene();
+  auto& image = AddImage(canvas, "Buy", {400, 200}, {400, 200}, {0.2f, 0.45f, 0.85f, 1}, "button");
+  auto& button = image.Object().AddComponent<engine::Button>();
+  const Vec2 face = Vec2(600, 320) * kQuarter;
+  const Color normal = At(Draw(), face);
+
+  engine::Input::MovePointer({600, 300});
+  engine::Input::PressPointer();
+  Frames(1);
+  ASSERT_EQ(button.State(), engine::Button::VisualState::Pressed);
+  const Color pressed = At(Draw(), face);
+  EXPECT_LT(pressed.b, normal.b - 0.1f);
+  EXPECT_NEAR(pressed.r / pressed.b, normal.r / normal.b, 0.05f);  // the same hue, darker
+
+  engine::Input::ReleasePointer();
+  Frames(1);
+  button.interactable = false;
+  const Color disabled = At(Draw(), face);
+  EXPECT_NEAR(disabled.r, disabled.g, 0.02f);
+  EXPECT_NEAR(disabled.g, disabled.b, 0.02f);
+}
+
+TEST_F(UiPainterTest, HigherSortOrderDrawsOnTopWhateverTheSceneOrder) {
+  Load("Ui", [](engine::Scene& scene) {
+    AddImage(AddCanvas(scene, "Top", 5), "Green", {0, 0}, {1280, 720}, kGreen);
+    AddImage(AddCanvas(scene, "Bottom", 0), "Red", {0, 0}, {1280, 720}, kRed);
+  });
+  EXPECT_TRUE(Near(At(Draw(), {160, 90}), kGreen));
+}
+
+TEST_F(UiPainterTest, HiddenObjectsAndDisabledCanvasesDrawNothing) {
+  engine::Scene& scene = Load("Ui", [](engine::Scene& built) {
+    AddImage(AddCanvas(built, "Shown"), "Hidden", {0, 0}, {1280, 720}, kRed);
+    AddImage(AddCanvas(built, "Off"), "Blue", {0, 0}, {1280, 720}, kBlue);
+  });
+  scene.Find("Hidden")->SetActive(false);
+  scene.Find("Off")->GetComponent<engine::Canvas>()->SetEnabled(false);
+  EXPECT_EQ(LitPixels(Draw()), 0);
+}
+
+TEST_F(UiPainterTest, RawImageStretchesItsTextureTheRightWayUpAndTintsIt) {
+  auto& canvas = LoadUiScene();
+  auto& raw = AddRect(canvas, "Swatch", {0, 0}, {1280, 720}).AddComponent<engine::RawImage>();
+  raw.texture = std::make_shared<engine::Texture>(2, 2);
+  raw.texture->SetPixel(0, 0, kRed);  // row 0 is the bottom row
+  raw.texture->SetPixel(1, 0, kGreen);
+  raw.texture->SetPixel(0, 1, kBlue);
+  raw.texture->SetPixel(1, 1, {1, 1, 1, 1});
+  raw.color = {1, 1, 0.5f, 1};
+  const Surface surface = Draw();
+  EXPECT_TRUE(Near(At(surface, {40, 40}), kRed));
+  EXPECT_TRUE(Near(At(surface, {280, 40}), kGreen));
+  EXPECT_TRUE(Near(At(surface, {40, 140}), {0, 0, 0.5f, 1}));
+  EXPECT_TRUE(Near(At(surface, {280, 140}), {1, 1, 0.5f, 1}));
+}
+
+TEST_F(UiPainterTest, LayoutFollowsTheSurfaceSizeAndGivesTheScreenSizeBack) {
+  auto& canvas = LoadUiScene();
+  AddImage(canvas, "Corner", {0, 0}, {640, 360}, kRed);
+  engine::Input::SetScreenSize({1280, 720});
+  for (const Vec2 size : {Vec2(320, 180), Vec2(1280, 720), Vec2(100, 100)}) {
+    SCOPED_TRACE(Text({size.x, size.y, 0, 1}));
+    const Surface surface = Draw(static_cast<int>(size.x), static_cast<int>(size.y));
+    // Heights match the canvas: the square covers the lower half of the height, and half
+    // the reference height's worth of width from the left.
+    const float unit = size.y / 720;
+    EXPECT_TRUE(Near(At(surface, {630 * unit, 350 * unit}), kRed));
+    EXPECT_FALSE(Near(At(surface, {650 * unit, 370 * unit}), kRed));
+  }
+  EXPECT_EQ(engine::Input::ScreenSize(), Vec2(1280, 720));
+}
+
+TEST_F(UiPainterTest, TranslucentImagesBlendOverWhatIsBelow) {
+  auto& canvas = LoadUiScene();
+  AddImage(canvas, "Red", {0, 0}, {1280, 720}, kRed);
+  AddImage(canvas, "Veil", {0, 0}, {1280, 720}, {0, 0, 1, 0.5f});
+  EXPECT_TRUE(Near(At(Draw(), {160, 90}), {0.5f, 0, 0.5f, 1}));
+}
+
+}  // namespace
+}  // namespace test

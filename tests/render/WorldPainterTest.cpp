@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include "RenderFixture.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/Projector.h"
+
+namespace test {
+namespace {
+
+using engine::MeshShape;
+using engine::Vec3;
+
+constexpr Color kSky{0.45f, 0.6f, 0.75f, 1};
+
+class WorldPainterTest : public RenderFixture {
+ protected:
+  // A camera at `eye` looking at `target`, with a black sky unless told otherwise.
+  static engine::Camera& AddCamera(engine::Scene& scene, Vec3 eye, Vec3 target,
+                                   Color sky = {0, 0, 0, 1}) {
+    auto& object = scene.CreateRoot("Camera");
+    object.SetTag("MainCamera");
+    object.GetTransform().SetPosition(eye);
+    object.GetTransform().LookAt(target);
+    auto& camera = object.AddComponent<engine::Camera>();
+    camera.background = sky;
+    return camera;
+  }
+  static engine::MeshRenderer& AddMesh(engine::Scene& scene, const std::string& name,
+                                       MeshShape shape, Vec3 at, Vec3 size, Color color) {
+    auto& object = scene.CreateRoot(name);
+    object.GetTransform().SetPosition(at);
+    return object.AddComponent<engine::MeshRenderer>(shape, size, engine::Material{name, color});
+  }
+  static Color Center(const Surface& surface) {
+    return surface.Pixel(surface.Width() / 2, surface.Height() / 2);
+  }
+};
+
+TEST_F(WorldPainterTest, WithoutACameraThePictureIsBlack) {
+  Load("World", [](engine::Scene& scene) {
+    AddMesh(scene, "Box", MeshShape::Box, {0, 0, 5}, {1, 1, 1}, kRed);
+  });
+  EXPECT_EQ(LitPixels(Draw()), 0);
+}
+
+TEST_F(WorldPainterTest, TheCameraShowsItsBackgroundWhereNothingIs) {
+  Load("World", [](engine::Scene& scene) { AddCamera(scene, {0, 0, 0}, {0, 0, 1}, kSky); });
+  EXPECT_TRUE(Near(Center(Draw()), kSky));
+}
+
+TEST_F(WorldPainterTest, EveryShapeInFrontOfTheCameraColoursTheCentreInItsMaterial) {
+  for (const MeshShape shape : {MeshShape::Box, MeshShape::Sphere, MeshShape::Cylinder,
+                                MeshShape::Wheel, MeshShape::Cone}) {
+    SCOPED_TRACE(static_cast<int>(shape));
+    Load("World", [shape](engine::Scene& scene) {
+      AddCamera(scene, {0, 0.3f, -6}, {0, 0, 0});
+      AddMesh(scene, "Shape", shape, {0, 0, 0}, {2, 2, 2}, kRed);
+    });
+    const Color center = Center(Draw());
+    // Lit or in shade, it is red: some light, and no other channel.
+    EXPECT_GT(center.r, 0.3f);
+    EXPECT_LT(center.g + center.b, 0.02f);
+  }
+}
+
+TEST_F(WorldPainterTest, MeshesBehindTheCameraOrHiddenAreNotDrawn) {
+  engine::Scene& scene = Load("World", [](engine::Scene& built) {
+    AddCamera(built, {0, 0, 0}, {0, 0, 1});
+    AddMesh(built, "Behind", MeshShape::Box, {0, 0, -5}, {3, 3, 3}, kRed);
+    AddMesh(built, "Hidden", MeshShape::Box, {0, 0, 5}, {3, 3, 3}, kGreen);
+    AddMesh(built, "Disabled", MeshShape::Box, {0, 0, 6}, {3, 3, 3}, kBlue);
+  });
+  scene.Find("Hidden")->SetActive(false);
+  scene.Find("Disabled")->GetComponent<engine::MeshRenderer>()->SetEnabled(false);
+  EXPECT_EQ(LitPixels(Draw()), 0);
+}
+
+TEST_F(WorldPainterTest, TheNearerSurfaceHidesTheFartherWhateverTheOrder) {
+  for (const bool nearFirst : {true, false}) {
+    SCOPED_TRACE(nearFirst ? "near added first" : "far added first");
+    Load("World", [nearFirst](engine::Scene& scene) {
+      AddCamera(scene, {0, 0, -5}, {0, 0, 0});
+      if (nearFirst) AddMesh(scene, "Near", MeshShape::Box, {0, 0, 0}, {1, 1, 1}, kGreen);
+      AddMesh(scene, "Far", MeshShape::Box, {0, 0, 4}, {4, 4, 1}, kRed);
+      if (!nearFirst) AddMesh(scene, "Near", MeshShape::Box, {0, 0, 0}, {1, 1, 1}, kGreen);
+    });
+    const Color center = Center(Draw());
+    EXPECT_GT(center.g, 0.3f);
+    EXPECT_LT(center.r, 0.02f);
+  }
+}
+
+TEST_F(WorldPainterTest, SeeThroughGlassShowsWhatIsBehindIt) {
+  Load("World", [](engine::Scene& scene) {
+    AddCamera(scene, {0, 0, -5}, {0, 0, 0});
+    AddMesh(scene, "Glass", MeshShape::Box, {0, 0, 0}, {1, 1, 0.1f}, {0, 0, 1, 0.5f});
+    AddMesh(scene, "Wall", MeshShape::Box, {0, 0, 4}, {4, 4, 1}, kRed);
+  });
+  const Color center = Center(Draw());
+  EXPECT_GT(center.r, 0.1f);
+  EXPECT_GT(center.b, 0.1f);
+}
+
+TEST_F(WorldPainterTest, AFlatPlaneIsSeenFromBothSides) {
+  for (const float height : {-2.0f, 2.0f}) {
+    SCOPED_TRACE(height);
+    Load("World", [height](engine::Scene& scene) {
+      AddCamera(scene, {0, height, 0}, {0, 0, 0.001f});
+      AddMesh(scene, "Ground", MeshShape::Plane, {0, 0, 0}, {50, 1, 50}, kGreen);
+    });
+    EXPECT_GT(Center(Draw()).g, 0.3f);
+  }
+}
+
+TEST_F(WorldPainterTest, AWheelShowsItsRimInTheMiddleAndItsTyreAtTheEdge) {
+  Load("World", [](engine::Scene& scene) {
+    AddCamera(scene, {-6, 0, 0}, {0, 0, 0});
+    AddMesh(scene, "Wheel", MeshShape::Wheel, {0, 0, 0}, {0.5f, 3, 3}, {0.1f, 0.1f, 0.1f, 1})
+        .materials.push_back({"Rim", kRed});
+  });
+  const Surface surface = Draw(400, 400);
+  // The wheel spans about a quarter of the height either side of the middle.
+  const Color middle = surface.Pixel(200, 200);
+  const Color tyre = surface.Pixel(200, 200 - 60);
+  EXPECT_GT(middle.r, 0.3f);
+  EXPECT_LT(tyre.r, 0.15f);
+  EXPECT_GT(tyre.r + tyre.g + tyre.b, 0.01f);
+}
+
+TEST_F(WorldPainterTest, AProjectorCastsAGlowOnTheGroundBelowIt) {
+  auto groundBelow = [this](bool withProjector) {
+    Load("World", [withProjector](engine::Scene& scene) {
+      AddCamera(scene, {0, 6, -6}, {0, 0, 0});
+      AddMesh(scene, "Ground", MeshShape::Plane, {0, 0, 0}, {50, 1, 50}, {0.3f, 0.3f, 0.3f, 1});
+      if (withProjector) {
+        auto& neon = scene.CreateRoot("Neon");
+        neon.GetTransform().SetPosition({0, 0.5f, 0});
+        neon.AddComponent<engine::Projector>(Vec2(2, 4), engine::Material{"Neon", kBlue});
+      }
+    });
+    return Center(Draw());
+  };
+  const Color plain = groundBelow(false), lit = groundBelow(true);
+  EXPECT_GT(lit.b, plain.b + 0.2f);
+  EXPECT_NEAR(lit.r, plain.r, 0.25f);
+}
+
+}  // namespace
+}  // namespace test

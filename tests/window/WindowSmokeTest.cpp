@@ -1,0 +1,113 @@
+// Opens the real window: under Xvfb it plays from the start-up scene and closes cleanly;
+// without a display it says so and points at the headless runner.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/TempFolder.h"
+#include "window/Program.h"
+
+namespace test {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kLimit = 120s;
+// A closed local port: the start-up probe fails at once and never leaves the machine.
+constexpr const char* kClosedPort = "http://127.0.0.1:9/";
+// SDL's video libraries (the session bus, the X libraries it loads) keep a few
+// allocations of their own to the end of the process. In a sanitizer build that would fail
+// every run that starts SDL, so those runs are not leak-checked; the renderer's own code
+// is, in its unit tests.
+constexpr const char* kNoLeakCheck = "ASAN_OPTIONS=detect_leaks=0";
+
+std::string Program() {
+  const char* program = std::getenv("PARKING_GAME_BIN");
+  return program ? program : "";
+}
+
+bool OnPath(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  std::string folders = path ? path : "";
+  for (std::size_t start = 0; start <= folders.size();) {
+    const std::size_t end = std::min(folders.find(':', start), folders.size());
+    std::error_code ignored;
+    if (std::filesystem::exists(std::filesystem::path(folders.substr(start, end - start)) / name,
+                                ignored))
+      return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+class WindowSmokeTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_FALSE(Program().empty()) << "PARKING_GAME_BIN names no program"; }
+  void RequireXvfb() {
+    ASSERT_TRUE(OnPath("xvfb-run"))
+        << "xvfb-run is missing; scripts/test.sh installs it (scripts/deps.sh xvfb xauth)";
+  }
+  // Plays from the start-up scene in a virtual X server; `around` comes before the game.
+  // xvfb-run looks for a free display from `firstDisplay` on; tests that run at the same
+  // time start from different numbers, so they cannot both pick the same one.
+  Finished PlayUnderXvfb(int firstDisplay, std::vector<std::string> around,
+                         std::vector<std::string> options) {
+    // -n before -a: the search starts from the number given so far.
+    std::vector<std::string> command = {"xvfb-run", "-n", std::to_string(firstDisplay),
+                                        "-a",       "-s", "-screen 0 1280x720x24"};
+    command.insert(command.end(), around.begin(), around.end());
+    for (const std::string& word : {Program(), std::string("play"), std::string("--store"), Store(),
+                                    std::string("--probe-url"), std::string(kClosedPort)})
+      command.push_back(word);
+    command.insert(command.end(), options.begin(), options.end());
+    return RunProgram(command, {kNoLeakCheck}, kLimit);
+  }
+  // The store is whole and readable after the window has gone.
+  void ExpectStoreReadable() {
+    EXPECT_TRUE(std::filesystem::exists(Store()));
+    const Finished prefs = RunProgram({Program(), "prefs", "--store", Store()}, {}, kLimit);
+    EXPECT_EQ(prefs.status, 0) << prefs.output;
+  }
+  std::string Store() const { return (folder_.Path() / "prefs.db").string(); }
+
+  app::TempFolder folder_{"window-smoke-"};
+};
+
+TEST_F(WindowSmokeTest, WithoutADisplayItSaysSoSuggestsTheRunnerAndExitsWith2) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> environment;
+  };
+  const Case cases[] = {
+      {"no display set", {"DISPLAY", "WAYLAND_DISPLAY"}},
+      // SDL would fall back to drawing into memory, and the game would play unseen.
+      {"a display nobody serves", {"DISPLAY=:2147", "WAYLAND_DISPLAY", kNoLeakCheck}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Finished run = RunProgram({Program(), "play", "--store", Store()}, c.environment, kLimit);
+    EXPECT_EQ(run.status, 2) << run.output;
+    EXPECT_NE(run.output.find("cannot open a window"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("parking-game run SCRIPT"), std::string::npos) << run.output;
+  }
+}
+
+TEST_F(WindowSmokeTest, PlaysAFewSecondsFromTheStartUpSceneAndQuitsWithStatus0) {
+  RequireXvfb();
+  const Finished run = PlayUnderXvfb(120, {}, {"--quit-after", "4"});
+  EXPECT_EQ(run.status, 0) << run.output;
+  ExpectStoreReadable();
+}
+
+// The desktop's close request: SDL turns SIGTERM into the same quit event as the window's
+// close button.
+TEST_F(WindowSmokeTest, ClosingTheWindowSavesAndExitsWithStatus0) {
+  RequireXvfb();
+  const Finished run = PlayUnderXvfb(140, {"timeout", "--preserve-status", "-s", "TERM", "4"}, {});
+  EXPECT_EQ(run.status, 0) << run.output;
+  ExpectStoreReadable();
+}
+
+}  // namespace
+}  // namespace test
