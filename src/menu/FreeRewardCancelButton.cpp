@@ -4,6 +4,8 @@
 
 namespace Korvane::Menu {
 
-void FreeRewardCancelButton::HidePopUp() { MenuUIEvents::SendCancelFreeRewardButtonClicked(); }
+void FreeRewardCancelButton::HidePopUp() {
+  MenuUIEvents::SendCancelFreeRewardButtonClicked();
+}
 
 }  // namespace Korvane::Menu
