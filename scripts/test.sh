@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/deps.sh xvfb xauth
+scripts/deps.sh xvfb xauth xdotool
 
 jobs=$(nproc)
 

@@ -7,22 +7,50 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 #include <thread>
 
-#include "app/TempFolder.h"
-
 extern char** environ;
 
 namespace test {
+namespace {
 
-Finished RunProgram(const std::vector<std::string>& arguments,
-                    const std::vector<std::string>& changes, std::chrono::seconds limit) {
-  const app::TempFolder folder("window-program-");
-  const std::string outputFile = (folder.Path() / "output.txt").string();
+std::string OutputFile(const app::TempFolder& folder) {
+  return (folder.Path() / "output.txt").string();
+}
 
+int StatusOf(int waitStatus) {
+  return WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : 128 + WTERMSIG(waitStatus);
+}
+
+}  // namespace
+
+std::string GameProgram() {
+  const char* program = std::getenv("PARKING_GAME_BIN");
+  return program ? program : "";
+}
+
+bool OnPath(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  std::string folders = path ? path : "";
+  for (std::size_t start = 0; start <= folders.size();) {
+    const std::size_t end = std::min(folders.find(':', start), folders.size());
+    std::error_code ignored;
+    if (std::filesystem::exists(std::filesystem::path(folders.substr(start, end - start)) / name,
+                                ignored))
+      return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+BackgroundProgram::BackgroundProgram(const std::vector<std::string>& arguments,
+                                     const std::vector<std::string>& changes) {
+  const std::string outputFile = OutputFile(folder_);
   std::vector<char*> argv;
   for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
@@ -52,30 +80,48 @@ Finished RunProgram(const std::vector<std::string>& arguments,
   posix_spawnattr_init(&attributes);
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
   posix_spawnattr_setpgroup(&attributes, 0);
-  pid_t pid = 0;
-  const int spawned = posix_spawnp(&pid, argv[0], &files, &attributes, argv.data(), envp.data());
+  const int spawned = posix_spawnp(&pid_, argv[0], &files, &attributes, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&files);
   posix_spawnattr_destroy(&attributes);
   if (spawned != 0) throw std::runtime_error("cannot start " + arguments.front());
+}
 
-  Finished finished;
-  const auto deadline = std::chrono::steady_clock::now() + limit;
+BackgroundProgram::~BackgroundProgram() {
+  if (Status()) return;
+  // A server killed outright leaves its lock and socket files behind.
+  kill(-pid_, SIGTERM);
+  Wait(std::chrono::seconds(2));
+}
+
+std::string BackgroundProgram::Output() const {
+  std::ifstream output(OutputFile(folder_));
+  return {std::istreambuf_iterator<char>(output), std::istreambuf_iterator<char>()};
+}
+
+std::optional<int> BackgroundProgram::Status() {
   int status = 0;
-  for (;;) {
-    if (waitpid(pid, &status, WNOHANG) == pid) {
-      finished.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-      break;
-    }
+  if (!status_ && waitpid(pid_, &status, WNOHANG) == pid_) status_ = StatusOf(status);
+  return status_;
+}
+
+Finished BackgroundProgram::Wait(std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (!Status()) {
     if (std::chrono::steady_clock::now() > deadline) {
-      kill(-pid, SIGKILL);
-      waitpid(pid, &status, 0);
+      kill(-pid_, SIGKILL);
+      int ignored = 0;
+      waitpid(pid_, &ignored, 0);
+      status_ = -1;
       break;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
-  std::ifstream output(outputFile);
-  finished.output.assign(std::istreambuf_iterator<char>(output), std::istreambuf_iterator<char>());
-  return finished;
+  return {*status_, Output()};
+}
+
+Finished RunProgram(const std::vector<std::string>& arguments,
+                    const std::vector<std::string>& changes, std::chrono::milliseconds limit) {
+  return BackgroundProgram(arguments, changes).Wait(limit);
 }
 
 }  // namespace test

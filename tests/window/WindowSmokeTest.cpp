@@ -2,7 +2,6 @@
 // without a display it says so and points at the headless runner.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "app/TempFolder.h"
@@ -14,36 +13,12 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto kLimit = 120s;
-// A closed local port: the start-up probe fails at once and never leaves the machine.
-constexpr const char* kClosedPort = "http://127.0.0.1:9/";
-// SDL's video libraries (the session bus, the X libraries it loads) keep a few
-// allocations of their own to the end of the process. In a sanitizer build that would fail
-// every run that starts SDL, so those runs are not leak-checked; the renderer's own code
-// is, in its unit tests.
-constexpr const char* kNoLeakCheck = "ASAN_OPTIONS=detect_leaks=0";
-
-std::string Program() {
-  const char* program = std::getenv("PARKING_GAME_BIN");
-  return program ? program : "";
-}
-
-bool OnPath(const std::string& name) {
-  const char* path = std::getenv("PATH");
-  std::string folders = path ? path : "";
-  for (std::size_t start = 0; start <= folders.size();) {
-    const std::size_t end = std::min(folders.find(':', start), folders.size());
-    std::error_code ignored;
-    if (std::filesystem::exists(std::filesystem::path(folders.substr(start, end - start)) / name,
-                                ignored))
-      return true;
-    start = end + 1;
-  }
-  return false;
-}
 
 class WindowSmokeTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_FALSE(Program().empty()) << "PARKING_GAME_BIN names no program"; }
+  void SetUp() override {
+    ASSERT_FALSE(GameProgram().empty()) << "PARKING_GAME_BIN names no program";
+  }
   void RequireXvfb() {
     ASSERT_TRUE(OnPath("xvfb-run"))
         << "xvfb-run is missing; scripts/test.sh installs it (scripts/deps.sh xvfb xauth)";
@@ -57,8 +32,8 @@ class WindowSmokeTest : public ::testing::Test {
     std::vector<std::string> command = {"xvfb-run", "-n", std::to_string(firstDisplay),
                                         "-a",       "-s", "-screen 0 1280x720x24"};
     command.insert(command.end(), around.begin(), around.end());
-    for (const std::string& word : {Program(), std::string("play"), std::string("--store"), Store(),
-                                    std::string("--probe-url"), std::string(kClosedPort)})
+    for (const std::string& word : {GameProgram(), std::string("play"), std::string("--store"),
+                                    Store(), std::string("--probe-url"), std::string(kClosedPort)})
       command.push_back(word);
     command.insert(command.end(), options.begin(), options.end());
     return RunProgram(command, {kNoLeakCheck}, kLimit);
@@ -66,7 +41,7 @@ class WindowSmokeTest : public ::testing::Test {
   // The store is whole and readable after the window has gone.
   void ExpectStoreReadable() {
     EXPECT_TRUE(std::filesystem::exists(Store()));
-    const Finished prefs = RunProgram({Program(), "prefs", "--store", Store()}, {}, kLimit);
+    const Finished prefs = RunProgram({GameProgram(), "prefs", "--store", Store()}, {}, kLimit);
     EXPECT_EQ(prefs.status, 0) << prefs.output;
   }
   std::string Store() const { return (folder_.Path() / "prefs.db").string(); }
@@ -86,7 +61,8 @@ TEST_F(WindowSmokeTest, WithoutADisplayItSaysSoSuggestsTheRunnerAndExitsWith2) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const Finished run = RunProgram({Program(), "play", "--store", Store()}, c.environment, kLimit);
+    const Finished run =
+        RunProgram({GameProgram(), "play", "--store", Store()}, c.environment, kLimit);
     EXPECT_EQ(run.status, 2) << run.output;
     EXPECT_NE(run.output.find("cannot open a window"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("parking-game run SCRIPT"), std::string::npos) << run.output;
