@@ -1,7 +1,6 @@
 #pragma once
 // Opens the free-reward offer. Shaped like a show button, without the interface.
 #include "engine/Component.h"
-#include "src/core/PopUpButtons.h"
 
 namespace Korvane::Menu {
 
