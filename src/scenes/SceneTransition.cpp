@@ -35,8 +35,10 @@ void SceneTransition::BeforeFirstFrame() {
   s_adInitializator = GetComponent<Ads::AdInitializator>();
   _animator = GetComponent<engine::AnimationController>();
   SceneEvents::OnAllowSceneActivation.Subscribe(this, &SceneTransition::AllowSceneActivation);
-  if (s_shouldPlayOpeningAnimation && _animator) {
-    _animator->SetTrigger(SceneOpeningTrigger);
+  // The first transition to start takes the opening, even without an animator to play
+  // it, so a later scene does not play an opening that belonged to this one.
+  if (s_shouldPlayOpeningAnimation) {
+    if (_animator) _animator->SetTrigger(SceneOpeningTrigger);
     s_shouldPlayOpeningAnimation = false;
   }
 }

@@ -174,6 +174,22 @@ TEST_F(SceneSwitchTest, AQuickSwitchPlaysNoOpeningUnlessAClosingClipEndedSince) 
   Step();
 }
 
+TEST_F(SceneSwitchTest, ATransitionWithoutAnAnimatorStillConsumesTheOpening) {
+  engine::SceneManager::Register("NoAnimator", [](engine::Scene& scene) {
+    scene.CreateRoot("SceneTransition").AddComponent<SceneTransition>();
+  });
+  Open("Garage");
+  Loader().LoadCity();
+  StepToClosingEnd();  // the interstitial is on screen, the opening is due
+  engine::SceneManager::LoadNow("NoAnimator");
+  Step();
+  EXPECT_FALSE(SceneTransition::ShouldPlayOpeningAnimation())
+      << "the first transition to start takes the opening, even with nothing to play it on";
+  engine::SceneManager::LoadNow("Garage");
+  Step();
+  EXPECT_EQ(Animator().LastTrigger(), "") << "no closing clip ended since";
+}
+
 TEST_F(SceneSwitchTest, ARequestBeforeAnyTransitionStartedIsDroppedWithAWarning) {
   engine::SceneManager::LoadNow("Garage");  // built, no first frame yet
   SceneTransition::SwitchScene(SceneEnum::City);
