@@ -28,6 +28,9 @@ void Replace(const std::string& name) {
   auto builder = state.builders.find(name);
   if (builder == state.builders.end())
     throw std::runtime_error("no scene named '" + name + "' is registered");
+  // A background load belongs to the scene that asked for it: left queued, one held back
+  // by a scene that is gone would block every later load.
+  state.loads.clear();
   if (state.active) Lifecycle::TearDown(*state.active);
   state.active.reset();
   auto scene = std::make_unique<Scene>(name);

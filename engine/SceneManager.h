@@ -1,7 +1,7 @@
 #pragma once
 // Scenes by name. A scene is registered with a builder that adds its objects; loading
 // builds it and makes it live. Replacing a scene destroys the old one completely before
-// the new one is created.
+// the new one is created, and drops the background loads the old scene had asked for.
 #include <functional>
 #include <memory>
 #include <string>

@@ -141,6 +141,22 @@ TEST_F(LifecycleTest, BackgroundLoadActivatesOnlyWhenAllowed) {
   EXPECT_TRUE(load->IsDone());
 }
 
+TEST_F(LifecycleTest, ReplacingASceneDropsTheLoadsItHeldBack) {
+  Load("Old", [](engine::Scene& scene) { scene.CreateRoot("A"); });
+  engine::SceneManager::Register("Held", [](engine::Scene& scene) { scene.CreateRoot("H"); });
+  engine::SceneManager::Register("Later", [](engine::Scene& scene) { scene.CreateRoot("L"); });
+  auto held = engine::SceneManager::LoadInBackground("Held");
+  held->allowActivation = false;
+  Frames(2);
+  engine::SceneManager::LoadNow("Old");
+  // Nothing releases the old scene's held-back load any more; a new load must not wait
+  // behind it.
+  engine::SceneManager::LoadInBackground("Later");
+  Frames(2);
+  EXPECT_EQ(engine::SceneManager::ActiveName(), "Later");
+  EXPECT_FALSE(held->IsDone());
+}
+
 TEST_F(LifecycleTest, LoadRequestedInsideAFrameHappensAtItsEnd) {
   class Switcher : public engine::Component {
     void OnFrame() override {
