@@ -45,7 +45,9 @@ void CarSelection::OnCreated() {
   Cars[_carIndex]->SetActive(true);
   _maxCarIndex = static_cast<int>(Cars.size()) - 1;
   MenuUIEvents::SendOnSwitchingCar(*_carsData[_carIndex]);
-  for (const CarsLoaded& listener : OnCarsLoaded) listener();
+  // A copy: a listener may add another while the list is walked.
+  const std::vector<CarsLoaded> listeners = OnCarsLoaded;
+  for (const CarsLoaded& listener : listeners) listener();
   // RestoredIndex only ever gives an owned car, so the restored car is the player's own.
   MenuUIEvents::SendOnEndChoosingCar();
 }
