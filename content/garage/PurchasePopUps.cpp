@@ -18,7 +18,7 @@ using namespace Korvane::Menu;
 constexpr engine::Color kBackdrop{0, 0, 0, 0.6f};
 
 engine::SceneObject& AddDialog(engine::SceneObject& popUp, const std::string& name) {
-  return AddPanel(popUp, name, At({0.5f, 0.5f}, {0, 0}, {640, 320})).Object();
+  return AddPanel(popUp, name, At({0.5f, 0.5f}, {0, 0}, {860, 320})).Object();
 }
 
 template <class Logic, class Operation>
@@ -34,7 +34,7 @@ void BuildPurchasePopUps(engine::SceneObject& canvas) {
       AddPanel(canvas, "ConfirmPurchasePopUp", Fill(), kBackdrop, "panel").Object();
   engine::SceneObject& confirmDialog = AddDialog(confirm, "ConfirmPurchasePanel");
   auto& question =
-      AddLabel(confirmDialog, "PurchaseQuestion", At({0.5f, 1}, {0, -90}, {600, 90}), "", 28);
+      AddLabel(confirmDialog, "PurchaseQuestion", At({0.5f, 1}, {0, -90}, {820, 90}), "", 28);
   confirm.AddComponent<ConfirmPurchasePopUp>(&question);
   Bind<ConfirmPurchaseButton>(
       AddButton(confirmDialog, "ConfirmPurchaseButton", At({0.5f, 0}, {-130, 70}, {200, 70}), "YES",
