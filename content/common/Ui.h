@@ -39,6 +39,7 @@ inline constexpr engine::Color kGold{1.0f, 0.80f, 0.20f, 1};
 engine::SceneObject& AddCanvas(engine::Scene& scene, const std::string& name = "Canvas");
 engine::SceneObject& AddUiObject(engine::SceneObject& parent, const std::string& name,
                                  const Place& place);
+// An empty picture draws a plain rectangle (full-screen shades and backgrounds).
 engine::Image& AddPanel(engine::SceneObject& parent, const std::string& name, const Place& place,
                         engine::Color color = colors::kPanel, const std::string& picture = "panel");
 engine::Label& AddLabel(engine::SceneObject& parent, const std::string& name, const Place& place,

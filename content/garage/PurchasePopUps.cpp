@@ -31,7 +31,7 @@ void Bind(engine::Button& button, Operation operation) {
 
 void BuildPurchasePopUps(engine::SceneObject& canvas) {
   engine::SceneObject& confirm =
-      AddPanel(canvas, "ConfirmPurchasePopUp", Fill(), kBackdrop, "panel").Object();
+      AddPanel(canvas, "ConfirmPurchasePopUp", Fill(), kBackdrop, "").Object();
   engine::SceneObject& confirmDialog = AddDialog(confirm, "ConfirmPurchasePanel");
   auto& question =
       AddLabel(confirmDialog, "PurchaseQuestion", At({0.5f, 1}, {0, -90}, {820, 90}), "", 28);
@@ -46,7 +46,7 @@ void BuildPurchasePopUps(engine::SceneObject& canvas) {
       &ConfrimPurchaseCancelButton::HidePopUp);
 
   engine::SceneObject& shortfall =
-      AddPanel(canvas, "NotEnoughMoneyPopup", Fill(), kBackdrop, "panel").Object();
+      AddPanel(canvas, "NotEnoughMoneyPopup", Fill(), kBackdrop, "").Object();
   shortfall.AddComponent<NotEnoughMoneyPopup>();
   engine::SceneObject& shortfallDialog = AddDialog(shortfall, "NotEnoughMoneyPanel");
   AddLabel(shortfallDialog, "NotEnoughMoneyText", At({0.5f, 1}, {0, -90}, {600, 90}),

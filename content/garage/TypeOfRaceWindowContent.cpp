@@ -13,7 +13,7 @@ using Korvane::Menu::TypeOfRaceWindow;
 // A full-screen dimmed backdrop, so nothing behind the window takes the pointer.
 void BuildTypeOfRaceWindow(engine::SceneObject& canvas) {
   engine::SceneObject& window =
-      AddPanel(canvas, "TypeOfRaceWindow", Fill(), {0, 0, 0, 0.6f}, "panel").Object();
+      AddPanel(canvas, "TypeOfRaceWindow", Fill(), {0, 0, 0, 0.6f}, "").Object();
   engine::SceneObject& panel =
       AddPanel(window, "TypeOfRacePanel", At({0.5f, 0.5f}, {0, 0}, {600, 420})).Object();
   AddLabel(panel, "TypeOfRaceTitle", At({0.5f, 1}, {0, -45}, {520, 56}), "CHOOSE A RACE", 36);

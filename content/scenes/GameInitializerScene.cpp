@@ -33,7 +33,7 @@ void AddRetryConnectionPopup(engine::SceneObject& canvas, Korvane::Scenes::Conne
 
 void BuildGameInitializerScene(engine::Scene& scene) {
   auto& canvas = AddCanvas(scene);
-  AddPanel(canvas, "Background", Fill(), {0.06f, 0.07f, 0.10f, 1});
+  AddPanel(canvas, "Background", Fill(), {0.06f, 0.07f, 0.10f, 1}, "");
   AddLabel(canvas, "Title", At({0.5f, 0.62f}, {0, 0}, {900, 90}), "Parking", 72, colors::kGold);
   auto& bar = AddProgressBar(canvas);
 
