@@ -215,7 +215,14 @@ TEST_F(ScriptedSessionTest, StartUpGarageNextCarAndItsPurchaseThroughTheWindow) 
       << game.Output();
   std::this_thread::sleep_for(kSettle);
   Click(display, window, "the advertisement's close button", AdCloseButton());
-  // The garage loads and fades in.
+  // The garage loads behind the closed ad; its analytics reporter, which the start-up
+  // scene has none of, logs as it starts. A slow (sanitizer, two-core) build may take a
+  // while, so wait for that rather than for a fixed time, then let it fade in.
+  ASSERT_TRUE(
+      WaitUntil([&] { return game.Output().find("analyticskit: started") != std::string::npos; },
+                Within(20s)))
+      << "the garage did not start after the advertisement closed:\n"
+      << game.Output();
   std::this_thread::sleep_for(kSettle);
 
   Click(display, window, "DailyRewardCloseButton", at.at("DailyRewardCloseButton"));
