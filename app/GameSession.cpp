@@ -4,8 +4,6 @@
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/SceneManager.h"
-#include "engine/Time.h"
-#include "engine/services/DeviceClock.h"
 #include "kits/analytics/KitSettings.h"
 #include "src/core/ChannelGuard.h"
 
@@ -35,7 +33,6 @@ GameSession::GameSession(const std::filesystem::path& storeFile, Korvane::GameSe
   if (settings.analyticsFile.empty())
     settings.analyticsFile = analyticskit::QueueFileFor("", storeFile).string();
   Korvane::GameSettings::Current() = std::move(settings);
-  engine::DeviceClock::SetGameTimeSource([] { return engine::Time::Now(); });
   Korvane::InstallChannelGuard();
   RegisterContentOnce();
 }

@@ -1,8 +1,9 @@
 #pragma once
 // What the window and the scenario runner set up around the game's frames: the save store
 // (opened, attached to Preferences, closed at the end), the settings the game reads (the
-// analytics queue beside the store by default), the device clock running on game time,
-// the channel guard and the game's content.
+// analytics queue beside the store by default), the channel guard and the game's
+// content. Callers reset the engine first (engine::Engine::Reset), which also runs the
+// device clock on game time.
 #include <filesystem>
 #include <optional>
 #include <string>
