@@ -9,9 +9,12 @@
 
 namespace engine {
 
+class PhysicsWorld;
+
 class Scene {
  public:
-  explicit Scene(std::string name) : name_(std::move(name)) {}
+  explicit Scene(std::string name);
+  ~Scene();
 
   const std::string& Name() const { return name_; }
   bool IsLive() const { return live_; }
@@ -43,10 +46,15 @@ class Scene {
     return found;
   }
 
+  // The scene's physics world, made at the first step or query.
+  PhysicsWorld& Physics();
+
  private:
   friend class Lifecycle;
   std::string name_;
   bool live_ = false;
+  // Declared before the objects so it outlives them: their colliders leave it as they go.
+  std::unique_ptr<PhysicsWorld> physics_;
   std::vector<std::unique_ptr<SceneObject>> roots_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/scenario/AnalyticsCommands.h"
 #include "app/scenario/ControlsCommands.h"
+#include "app/scenario/CarCommands.h"
 #include "app/scenario/ScreenshotCommand.h"
 #include "app/scenario/SpineCommands.h"
 
@@ -19,6 +20,7 @@ void RegisterScenarioCommands() {
     RegisterScreenshotCommand();
     RegisterAnalyticsCommands();
     RegisterControlsCommands();
+    RegisterCarCommands();
     return true;
   }();
   (void)registered;
