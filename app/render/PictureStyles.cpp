@@ -102,6 +102,11 @@ void Star(Surface& surface, const PixelBox& box, const PixelBox& clip, const Col
   FillShape(surface, square, clip, color, star);
 }
 
+// A star not earned: the same shape, dark.
+void DimStar(Surface& surface, const PixelBox& box, const PixelBox& clip, const Color& color) {
+  Star(surface, box, clip, Shade(color, 0.3f));
+}
+
 void Lock(Surface& surface, const PixelBox& box, const PixelBox& clip, const Color& color) {
   const PixelBox square = CentredSquare(box);
   const float side = square.Width();
@@ -151,6 +156,7 @@ const std::map<std::string, Painter>& Styles() {
       {"arrow-left", std::bind(Arrow, _1, _2, _3, _4, -1.0f)},
       {"arrow-right", std::bind(Arrow, _1, _2, _3, _4, 1.0f)},
       {"star", Star},
+      {"star-dim", DimStar},
       {"lock", Lock},
       {"coin", Coin},
       {"wheel", Wheel},
