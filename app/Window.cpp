@@ -169,6 +169,7 @@ int RunWindow(const PlayOptions& options) {
     engine::Engine::Reset();
     Korvane::GameSettings settings;
     settings.probeUrl = options.probeUrl;
+    settings.controlType = options.controlType;
     GameSession session(engine::ResolveStorePath(options.store), std::move(settings));
     engine::SceneManager::LoadNow(content::kFirstScene);
     std::optional<std::string> saveFailure;
