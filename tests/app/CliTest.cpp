@@ -98,6 +98,16 @@ TEST_F(CliTest, UsageErrorsExitWithTwo) {
   }
 }
 
+// An empty address must not fall back to the probe's default on the internet.
+TEST_F(CliTest, AnEmptyProbeAddressIsABadArgument) {
+  const std::string script = Script("empty.scn", "");
+  for (const auto& outcome :
+       {Run({"run", script, "--probe-url", ""}), Run({"play", "--probe-url", ""})}) {
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_THAT(outcome.err, HasSubstr("--probe-url"));
+  }
+}
+
 TEST_F(CliTest, PlaySaysTheWindowIsNotBuiltAndExitsWithTwo) {
   std::ostringstream captured;
   std::streambuf* const console = std::cerr.rdbuf(captured.rdbuf());
