@@ -102,6 +102,11 @@ void Star(Surface& surface, const PixelBox& box, const PixelBox& clip, const Col
   FillShape(surface, square, clip, color, star);
 }
 
+// A star not earned: the same shape, dark.
+void DimStar(Surface& surface, const PixelBox& box, const PixelBox& clip, const Color& color) {
+  Star(surface, box, clip, Shade(color, 0.3f));
+}
+
 void Lock(Surface& surface, const PixelBox& box, const PixelBox& clip, const Color& color) {
   const PixelBox square = CentredSquare(box);
   const float side = square.Width();
@@ -131,6 +136,15 @@ void Coin(Surface& surface, const PixelBox& box, const PixelBox& clip, const Col
             Outline(Circle(center, radius * 0.6f), radius * 0.08f));
 }
 
+// A steering wheel seen from the driver: a thick rim around a hub.
+void Wheel(Surface& surface, const PixelBox& box, const PixelBox& clip, const Color& color) {
+  const PixelBox square = CentredSquare(box);
+  const Vec2 center = square.Center();
+  const float radius = square.Width() / 2;
+  FillShape(surface, square, clip, color, Outline(Circle(center, radius * 0.86f), radius * 0.22f));
+  FillShape(surface, square, clip, color, Circle(center, radius * 0.2f));
+}
+
 const std::map<std::string, Painter>& Styles() {
   using namespace std::placeholders;
   static const std::map<std::string, Painter> styles = {
@@ -142,8 +156,10 @@ const std::map<std::string, Painter>& Styles() {
       {"arrow-left", std::bind(Arrow, _1, _2, _3, _4, -1.0f)},
       {"arrow-right", std::bind(Arrow, _1, _2, _3, _4, 1.0f)},
       {"star", Star},
+      {"star-dim", DimStar},
       {"lock", Lock},
       {"coin", Coin},
+      {"wheel", Wheel},
   };
   return styles;
 }
