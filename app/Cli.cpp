@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "app/ControlsOption.h"
 #include "app/PlayOptions.h"
 #include "app/PrefsCommand.h"
 #include "app/RunCommand.h"
@@ -19,6 +20,12 @@ constexpr int kUsageError = 2;
 const CLI::Validator kScreenSize(
     [](std::string& text) {
       return ParseScreenSize(text) ? std::string() : "expected WxH, such as 1280x720";
+    },
+    "");
+
+const CLI::Validator kControls(
+    [](std::string& text) {
+      return ParseControls(text) ? std::string() : std::string("expected ") + kControlsNames;
     },
     "");
 
@@ -39,10 +46,11 @@ std::optional<Value> Given(const CLI::Option* option, const Value& value) {
 }
 
 struct PlayCommand {
-  std::string store, probeUrl, size = "1280x720";
+  std::string store, probeUrl, size = "1280x720", controls;
   double quitAfter = 0;
   CLI::Option* storeOption = nullptr;
   CLI::Option* quitAfterOption = nullptr;
+  CLI::Option* controlsOption = nullptr;
 
   void Add(CLI::App& cli) {
     CLI::App* play = cli.add_subcommand("play", "Play the game in a window");
@@ -58,12 +66,20 @@ struct PlayCommand {
         play->add_option("--quit-after", quitAfter, "Close the window by itself after this long")
             ->check(CLI::PositiveNumber)
             ->type_name("SECONDS");
+    controlsOption = play->add_option("--controls", controls,
+                                      "The on-screen driving controls (default: the scene's, "
+                                      "steer); the keyboard and a gamepad drive in every scheme")
+                         ->check(kControls)
+                         ->type_name(kControlsNames);
   }
   int Run() const {
+    std::optional<int> controlType;
+    if (controlsOption->count()) controlType = static_cast<int>(*ParseControls(controls));
     return RunWindow({.store = Given(storeOption, store),
                       .probeUrl = probeUrl,
                       .size = *ParseScreenSize(size),
-                      .quitAfter = Given(quitAfterOption, quitAfter)});
+                      .quitAfter = Given(quitAfterOption, quitAfter),
+                      .controlType = controlType});
   }
 };
 

@@ -23,6 +23,7 @@ namespace app {
 namespace {
 
 constexpr int kNoDisplay = 2;
+constexpr int kSetUpFault = 2;
 constexpr int kFailure = 1;
 // The loop sleeps off what is left of a frame this long, so a fast machine does not spin.
 constexpr double kShortestFrame = 1.0 / 60.0;
@@ -168,6 +169,7 @@ int RunWindow(const PlayOptions& options) {
     engine::Engine::Reset();
     Korvane::GameSettings settings;
     settings.probeUrl = options.probeUrl;
+    settings.controlType = options.controlType;
     GameSession session(engine::ResolveStorePath(options.store), std::move(settings));
     engine::SceneManager::LoadNow(content::kFirstScene);
     std::optional<std::string> saveFailure;
@@ -185,6 +187,10 @@ int RunWindow(const PlayOptions& options) {
       std::cerr << "parking-game play: the game could not be saved: " << *saveFailure << '\n';
       status = kFailure;
     }
+  } catch (const engine::PreferenceStoreError& error) {
+    // The save file cannot be used as it is (in use, read-only, ...): a set-up fault.
+    std::cerr << "parking-game play: " << error.what() << '\n';
+    status = kSetUpFault;
   } catch (const std::exception& error) {
     std::cerr << "parking-game play: " << error.what() << '\n';
     status = kFailure;

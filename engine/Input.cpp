@@ -20,6 +20,11 @@ void Input::ReleaseKey(const std::string& key) {
   if (keysHeld_.erase(key)) keysReleased_.insert(key);
 }
 
+float Input::Axis(const std::string& name) {
+  const auto found = axes_.find(name);
+  return found == axes_.end() ? 0.0f : found->second;
+}
+
 void Input::EndFrame() {
   pressed_ = released_ = false;
   scroll_ = 0;
@@ -31,6 +36,7 @@ void Input::Reset() {
   EndFrame();
   held_ = false;
   keysHeld_.clear();
+  axes_.clear();
   pointer_ = {0, 0};
   screen_ = {1280, 720};
 }

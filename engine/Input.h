@@ -1,6 +1,7 @@
 #pragma once
 // The state of the pointer and the keys in this frame, fed by the window or by the
 // scenario runner before each frame. Positions are screen pixels, origin bottom-left.
+#include <map>
 #include <set>
 #include <string>
 
@@ -18,6 +19,10 @@ class Input {
   static bool KeyHeld(const std::string& key) { return keysHeld_.contains(key); }
   static bool KeyPressedThisFrame(const std::string& key) { return keysPressed_.contains(key); }
   static bool KeyReleasedThisFrame(const std::string& key) { return keysReleased_.contains(key); }
+  // A gamepad's analogue controls: "LeftStickX" and "LeftStickY" in -1..1 (right and up
+  // positive), "LeftTrigger" and "RightTrigger" in 0..1; 0 when no pad reports them. The
+  // d-pad and buttons arrive as keys ("DPadLeft", "DPadRight", "DPadUp", "DPadDown", "PadA").
+  static float Axis(const std::string& name);
 
   static Vec2 ScreenSize() { return screen_; }
   static void SetScreenSize(Vec2 size) { screen_ = size; }
@@ -29,6 +34,7 @@ class Input {
   static void Scroll(float delta) { scroll_ += delta; }
   static void PressKey(const std::string& key);
   static void ReleaseKey(const std::string& key);
+  static void SetAxis(const std::string& name, float value) { axes_[name] = value; }
   // Clears the this-frame flags; the frame loop calls it after each frame.
   static void EndFrame();
   // Releases everything and restores the default 1280x720 screen.
@@ -42,6 +48,7 @@ class Input {
   static inline bool released_ = false;
   static inline float scroll_ = 0;
   static inline std::set<std::string> keysHeld_, keysPressed_, keysReleased_;
+  static inline std::map<std::string, float, std::less<>> axes_;
 };
 
 }  // namespace engine

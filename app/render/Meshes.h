@@ -5,25 +5,13 @@
 // a cylinder's side is part 0 and its caps part 1; a wheel's tread and the outer ring of
 // its sides are part 0 (the tyre), the middle of its sides part 1 (the rim); a cone's
 // side is part 0 and its base part 1; the other shapes are one part.
-#include <array>
-#include <vector>
-
-#include "engine/Transform.h"
+#include "engine/graphics/Mesh.h"
 #include "engine/graphics/MeshRenderer.h"
 
 namespace app::render {
 
-struct MeshTriangle {
-  std::array<engine::Vec3, 3> corners;
-  engine::Vec3 outward;  // away from the shape; fixes the lit side whatever the winding
-  int part = 0;
-};
-
-struct Mesh {
-  std::vector<MeshTriangle> triangles;
-  // A closed shape shows only the faces turned to the camera; a plane shows both sides.
-  bool closed = true;
-};
+using engine::Mesh;
+using engine::MeshTriangle;
 
 const Mesh& MeshOf(engine::MeshShape shape);
 

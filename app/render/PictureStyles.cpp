@@ -136,6 +136,15 @@ void Coin(Surface& surface, const PixelBox& box, const PixelBox& clip, const Col
             Outline(Circle(center, radius * 0.6f), radius * 0.08f));
 }
 
+// A steering wheel seen from the driver: a thick rim around a hub.
+void Wheel(Surface& surface, const PixelBox& box, const PixelBox& clip, const Color& color) {
+  const PixelBox square = CentredSquare(box);
+  const Vec2 center = square.Center();
+  const float radius = square.Width() / 2;
+  FillShape(surface, square, clip, color, Outline(Circle(center, radius * 0.86f), radius * 0.22f));
+  FillShape(surface, square, clip, color, Circle(center, radius * 0.2f));
+}
+
 const std::map<std::string, Painter>& Styles() {
   using namespace std::placeholders;
   static const std::map<std::string, Painter> styles = {
@@ -150,6 +159,7 @@ const std::map<std::string, Painter>& Styles() {
       {"star-dim", DimStar},
       {"lock", Lock},
       {"coin", Coin},
+      {"wheel", Wheel},
   };
   return styles;
 }

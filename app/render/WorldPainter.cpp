@@ -49,7 +49,9 @@ class WorldPass {
     const glm::mat4 model =
         renderer.GetTransform().LocalToWorld() * glm::scale(glm::mat4(1), renderer.size);
     const glm::mat3 turn(model);
-    const Mesh& mesh = MeshOf(renderer.shape);
+    if (renderer.shape == engine::MeshShape::Custom && !renderer.mesh) return;
+    const Mesh& mesh =
+        renderer.shape == engine::MeshShape::Custom ? *renderer.mesh : MeshOf(renderer.shape);
     const auto& materials = renderer.materials;
     if (materials.empty()) return;
     for (const MeshTriangle& triangle : mesh.triangles) {

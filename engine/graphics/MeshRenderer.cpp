@@ -9,6 +9,13 @@ namespace engine {
 MeshRenderer::MeshRenderer(MeshShape shape, Vec3 size, Material material)
     : shape(shape), size(size), materials{std::move(material)} {}
 
+MeshRenderer::MeshRenderer(std::shared_ptr<const Mesh> mesh, Vec3 size,
+                           std::vector<Material> materials)
+    : shape(MeshShape::Custom), size(size), mesh(std::move(mesh)), materials(std::move(materials)) {
+  ENGINE_ASSERT(this->mesh != nullptr, "a custom mesh renderer needs a mesh");
+  ENGINE_ASSERT(!this->materials.empty(), "a mesh renderer needs at least one material");
+}
+
 Material& MeshRenderer::GetMaterial() {
   ENGINE_ASSERT(!materials.empty(), "a mesh renderer needs at least one material");
   return materials.front();
@@ -20,9 +27,11 @@ const Material& MeshRenderer::GetMaterial() const {
 }
 
 void MeshRenderer::Describe(nlohmann::json& out) const {
-  static constexpr const char* kShapes[] = {"box", "sphere", "cylinder", "wheel", "plane", "cone"};
+  static constexpr const char* kShapes[] = {"box",   "sphere", "cylinder", "wheel",
+                                            "plane", "cone",   "custom"};
   out["shape"] = kShapes[static_cast<int>(shape)];
   out["size"] = {size.x, size.y, size.z};
+  if (mesh) out["triangles"] = mesh->triangles.size();
   for (const Material& material : materials)
     out["materials"].push_back(
         {{"name", material.name},

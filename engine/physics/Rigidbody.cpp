@@ -9,6 +9,14 @@ void Rigidbody::AddImpulse(Vec3 impulse) {
   velocity += impulse * InverseMass();
 }
 
+void Rigidbody::PlaceAtRest(Vec3 position, Quat rotation) {
+  GetTransform().SetPosition(position);
+  GetTransform().SetRotation(rotation);
+  velocity = {0, 0, 0};
+  yawRate = 0;
+  ClearForce();
+}
+
 float Rigidbody::InverseMass() const {
   return isKinematic ? 0.0f : 1.0f / std::max(mass, 0.001f);
 }

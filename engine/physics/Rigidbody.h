@@ -19,6 +19,10 @@ class Rigidbody : public Component {
   void AddForce(Vec3 force) { force_ += force; }
   // Changes the velocity at once by impulse / mass.
   void AddImpulse(Vec3 impulse);
+  // Moves the body's object there in world space and stops it (no velocity, no turning),
+  // as a spawn, a reset or a scripted placement needs.
+  void PlaceAtRest(Vec3 position, Quat rotation);
+  Vec3 Velocity() const { return velocity; }
 
   // 1 / mass for a body the physics moves, 0 for a kinematic one.
   float InverseMass() const;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/TempFolder.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "src/core/GameSettings.h"
 
 namespace app {
@@ -183,6 +184,20 @@ TEST_F(CliTest, ADamagedStoreIsMovedAsideAndTheRunStartsEmpty) {
   EXPECT_EQ(files, 1);
   EXPECT_TRUE(keptOld);
   EXPECT_THAT(Run({"prefs", "--store", store}).out, HasSubstr("Coins"));
+}
+
+TEST_F(CliTest, AStoreInUseIsRefusedWithTwoAndStillListed) {
+  const std::string store = File("prefs.db");
+  auto held = engine::PreferenceStore::Open(store);
+  held.store.SetInt("Dollars", 5000);
+  ASSERT_EQ(held.store.Commit(), std::nullopt);
+  const std::string script = Script("spend.scn", "pref set int Dollars 100\nframes 1\n");
+  const Outcome run = Run({"run", script, "--store", store});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_THAT(run.err, HasSubstr("in use by another process"));
+  const Outcome listed = Run({"prefs", "--store", store});
+  EXPECT_EQ(listed.status, 0) << listed.err;
+  EXPECT_THAT(listed.out, HasSubstr("5000"));
 }
 
 TEST_F(CliTest, DumpWritesTheSceneAsJsonToAFile) {
