@@ -102,6 +102,11 @@ void Star(Surface& surface, const PixelBox& box, const PixelBox& clip, const Col
   FillShape(surface, square, clip, color, star);
 }
 
+// A star not earned: the same shape, dark.
+void DimStar(Surface& surface, const PixelBox& box, const PixelBox& clip, const Color& color) {
+  Star(surface, box, clip, Shade(color, 0.3f));
+}
+
 void Lock(Surface& surface, const PixelBox& box, const PixelBox& clip, const Color& color) {
   const PixelBox square = CentredSquare(box);
   const float side = square.Width();
@@ -129,6 +134,15 @@ void Coin(Surface& surface, const PixelBox& box, const PixelBox& clip, const Col
   FillShape(surface, square, clip, color, Circle(center, radius * 0.82f));
   FillShape(surface, square, clip, Lighten(color, 0.35f),
             Outline(Circle(center, radius * 0.6f), radius * 0.08f));
+}
+
+// A steering wheel seen from the driver: a thick rim around a hub.
+void Wheel(Surface& surface, const PixelBox& box, const PixelBox& clip, const Color& color) {
+  const PixelBox square = CentredSquare(box);
+  const Vec2 center = square.Center();
+  const float radius = square.Width() / 2;
+  FillShape(surface, square, clip, color, Outline(Circle(center, radius * 0.86f), radius * 0.22f));
+  FillShape(surface, square, clip, color, Circle(center, radius * 0.2f));
 }
 
 // A wheel seen from the side: the tyre, and a rim in the picture's colour with `spokes`
@@ -166,8 +180,10 @@ const std::map<std::string, Painter>& Styles() {
       {"arrow-left", std::bind(Arrow, _1, _2, _3, _4, -1.0f)},
       {"arrow-right", std::bind(Arrow, _1, _2, _3, _4, 1.0f)},
       {"star", Star},
+      {"star-dim", DimStar},
       {"lock", Lock},
       {"coin", Coin},
+      {"wheel", Wheel},
       {"rim-a", std::bind(RimPicture, _1, _2, _3, _4, 5, 0.22f)},
       {"rim-b", std::bind(RimPicture, _1, _2, _3, _4, 10, 0.08f)},
       {"rim-c", std::bind(RimPicture, _1, _2, _3, _4, 3, 0.40f)},

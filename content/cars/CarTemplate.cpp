@@ -71,9 +71,12 @@ void BuildCar(engine::SceneObject& root, const CarSpec& spec, int index) {
   controller.topSpeed = spec.topSpeed;
   controller.enginePower = spec.enginePower;
   controller.brakePower = spec.brakePower;
+  controller.wheelRadius = kWheelRadius;
   root.AddComponent<engine::Rigidbody>().mass = spec.mass;
-  root.AddComponent<engine::BoxCollider>(Vec3{spec.width, spec.height + 0.8f, spec.length},
-                                         Vec3{0, (spec.height + 0.8f) / 2, 0});
+  // The shell clears the ground so the car stands on its wheels; it reaches the roof.
+  const float shellBottom = kWheelRadius * 0.6f, shellTop = kWheelRadius + spec.height + 0.45f;
+  root.AddComponent<engine::BoxCollider>(Vec3{spec.width, shellTop - shellBottom, spec.length},
+                                         Vec3{0, (shellTop + shellBottom) / 2, 0});
   root.AddComponent<engine::AudioSource>().clip = {"EngineLoop", 2.0f};
   root.AddComponent<vehicle::EngineSound>();
   auto& upgrades = root.AddComponent<vehicle::UpgradeLoader>();

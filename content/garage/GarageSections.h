@@ -23,6 +23,8 @@ void BuildBalance(engine::SceneObject& canvas);
 // Arrows, price panel, BestText, stats, play and tuning buttons, bottom bar.
 MainScreen BuildMainScreen(engine::SceneObject& canvas, Korvane::Menu::CarSelection& catalogue);
 void BuildTypeOfRaceWindow(engine::SceneObject& canvas);
+// The career's level tiles, opened from the race-type window.
+void BuildLevelsWindow(engine::SceneObject& canvas);
 // The customisation and upgrade windows with their shops, opened by the main screen's
 // tuning buttons.
 void BuildTuningWindows(engine::SceneObject& canvas, const MainScreen& mainScreen,
