@@ -2,6 +2,8 @@
 
 #include "app/scenario/AnalyticsCommands.h"
 #include "app/scenario/CarCommands.h"
+#include "app/scenario/ControlsCommands.h"
+#include "app/scenario/LookChecks.h"
 #include "app/scenario/ScreenshotCommand.h"
 #include "app/scenario/SpineCommands.h"
 
@@ -18,7 +20,9 @@ void RegisterScenarioCommands() {
     RegisterSpineCommands();
     RegisterScreenshotCommand();
     RegisterAnalyticsCommands();
+    RegisterControlsCommands();
     RegisterCarCommands();
+    RegisterLookChecks();
     return true;
   }();
   (void)registered;

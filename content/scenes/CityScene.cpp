@@ -1,4 +1,5 @@
 // The driving scene, for the career levels and free driving alike.
+#include "content/city/DrivingHud.h"
 #include "content/common/Analytics.h"
 #include "content/common/SceneTransitionObject.h"
 #include "content/common/Ui.h"
@@ -8,7 +9,7 @@ namespace content {
 
 void BuildCityScene(engine::Scene& scene) {
   AddAnalytics(scene);
-  AddCanvas(scene);
+  BuildDrivingHud(AddCanvas(scene));
   AddSceneLoader(scene);
   AddSceneTransition(scene);
 }

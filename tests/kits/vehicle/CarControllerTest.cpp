@@ -23,7 +23,7 @@ class CarControllerTest : public SceneFixture {
     SceneFixture::SetUp();
     Load("Lot", [&](engine::Scene& scene) {
       car = &scene.CreateRoot("PlayerCar");
-      content::BuildCar(*car, content::kCarSpecs[0]);
+      content::BuildCar(*car, content::kCarSpecs[0], 0);
       extra(scene);
     });
     controller = car->GetComponent<vehicle::CarController>();

@@ -18,7 +18,7 @@ class ChaseCameraTest : public SceneFixture {
   void Build(std::function<void(engine::Scene&)> extra = [](engine::Scene&) {}) {
     Load("Lot", [&](engine::Scene& scene) {
       car = &scene.CreateRoot("PlayerCar");
-      content::BuildCar(*car, content::kCarSpecs[0]);
+      content::BuildCar(*car, content::kCarSpecs[0], 0);
       camera = &scene.CreateRoot("Camera").AddComponent<vehicle::ChaseCamera>();
       extra(scene);
     });
