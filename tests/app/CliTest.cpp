@@ -62,7 +62,7 @@ TEST_F(CliTest, HelpDescribesTheProgramAndEachCommand) {
   for (const char* command : {"play", "run", "prefs"}) EXPECT_THAT(program.out, HasSubstr(command));
 
   const std::pair<const char*, std::vector<const char*>> commands[] = {
-      {"play", {"--store", "--probe-url", "--size"}},
+      {"play", {"--store", "--probe-url", "--size", "--controls", "steer|arrows|keyboard"}},
       {"run",
        {"SCRIPT", "--step", "--size", "--store", "--log", "--scene", "--probe-url", "--analytics",
         "Exit status"}},
@@ -87,6 +87,7 @@ TEST_F(CliTest, UsageErrorsExitWithTwo) {
       {"run", script, "--step", "fast"},
       {"run", script, "--frobnicate"},
       {"play", "--size", "wide"},
+      {"play", "--controls", "wheel"},
   };
   for (const auto& arguments : cases) {
     std::vector<const char*> argv{"parking-game"};
