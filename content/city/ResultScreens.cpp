@@ -50,8 +50,9 @@ Row AddRow(engine::SceneObject& box, const std::string& prefix, const std::strin
 engine::SceneObject& BuildLevelEndButtons(engine::SceneObject& finishPanel) {
   engine::SceneObject& group =
       AddUiObject(finishPanel, "LevelEndButtons", At({0.5f, 0}, {0, 80}, {760, 80}));
-  auto& next = AddButton(group, "NextLevelButton", At({0.5f, 0.5f}, {0, 0}, {240, 70}),
-                         "NEXT LEVEL", colors::kAccept);
+  // A second press during the scene switch would skip a level.
+  auto& next = AddSelfDisablingButton(group, "NextLevelButton", At({0.5f, 0.5f}, {0, 0}, {240, 70}),
+                                      "NEXT LEVEL", colors::kAccept);
   auto& nextLevel = next.Object().AddComponent<NextLevelButton>();
   next.AddClickListener([&nextLevel] {
     nextLevel.IncreaseLevelIndex();
@@ -80,19 +81,20 @@ engine::SceneObject& BuildRewardPopUp(engine::SceneObject& finishPanel, engine::
   AddButton(offer, "DoubleRewardButton", At({0.5f, 0.5f}, {-140, 0}, {260, 70}), "x2 WATCH AD",
             colors::kGold)
       .AddClickListener([&reward] { reward.PlayDoubleAdd(); });
-  // Leaving pays the single reward (once) and shows the way on.
+  // Leaving pays the single reward (once: these buttons switch themselves off) and shows
+  // the way on.
   auto leave = [&box, &levelEndButtons] {
     box.SetActive(false);
     levelEndButtons.SetActive(true);
   };
-  AddButton(offer, "NoThanksButton", At({0.5f, 0.5f}, {140, 0}, {260, 70}), "NO THANKS",
-            colors::kCancel)
+  AddSelfDisablingButton(offer, "NoThanksButton", At({0.5f, 0.5f}, {140, 0}, {260, 70}),
+                         "NO THANKS", colors::kCancel)
       .AddClickListener([&reward, leave] {
         reward.SkipDoubleReward();
         leave();
       });
-  AddButton(box, "ContinueRacingButton", At({0.5f, 0}, {0, 60}, {300, 70}), "CONTINUE",
-            colors::kAccept)
+  AddSelfDisablingButton(box, "ContinueRacingButton", At({0.5f, 0}, {0, 60}, {300, 70}), "CONTINUE",
+                         colors::kAccept)
       .AddClickListener([&reward, leave] {
         reward.ContinueRacing();
         leave();

@@ -76,6 +76,7 @@ TEST_F(ResultScreensContentTest, FromTheBannerToTheRewardAndOnToTheNextLevel) {
   EXPECT_FALSE(Shown("RewardPopUp"));
   EXPECT_TRUE(Shown("LevelEndButtons"));
   Click("NextLevelButton");
+  Click("NextLevelButton");  // again while the scene switch runs: no level is skipped
   EXPECT_EQ(engine::Preferences::GetInt("LevelID"), 4);
   EXPECT_EQ(calls.entries, (std::vector<std::string>{"paid 750", "paid 300", "load levels"}));
 }
@@ -88,6 +89,7 @@ TEST_F(ResultScreensContentTest, AfterTheDoublingOnlyContinueIsLeft) {
   EXPECT_FALSE(Shown("DoubleRewardButton"));
   EXPECT_FALSE(Shown("NoThanksButton"));
   Click("ContinueRacingButton");
+  EXPECT_FALSE(Get("ContinueRacingButton").GetComponent<engine::Button>()->interactable);
   EXPECT_TRUE(Shown("LevelEndButtons"));
   Click("FinishRetryButton");
   Click("FinishGarageButton");
