@@ -1,6 +1,7 @@
 #include "app/scenario/Commands.h"
 
 #include "app/scenario/AnalyticsCommands.h"
+#include "app/scenario/LevelCommands.h"
 #include "app/scenario/ScreenshotCommand.h"
 #include "app/scenario/SpineCommands.h"
 
@@ -17,6 +18,7 @@ void RegisterScenarioCommands() {
     RegisterSpineCommands();
     RegisterScreenshotCommand();
     RegisterAnalyticsCommands();
+    RegisterLevelCommands();
     return true;
   }();
   (void)registered;
