@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "app/ControlsOption.h"
 #include "app/PlayOptions.h"
 #include "app/PrefsCommand.h"
 #include "app/RunCommand.h"
@@ -22,6 +23,12 @@ const CLI::Validator kScreenSize(
     },
     "");
 
+const CLI::Validator kControls(
+    [](std::string& text) {
+      return ParseControls(text) ? std::string() : std::string("expected ") + kControlsNames;
+    },
+    "");
+
 const CLI::Validator kStep(
     [](std::string& text) {
       try {
@@ -33,22 +40,28 @@ const CLI::Validator kStep(
     },
     "");
 
+const CLI::Validator kAddress(
+    [](std::string& text) { return text.empty() ? "expected a web address, not nothing" : ""; },
+    "");
+
 template <class Value>
 std::optional<Value> Given(const CLI::Option* option, const Value& value) {
   return option->count() ? std::optional<Value>(value) : std::nullopt;
 }
 
 struct PlayCommand {
-  std::string store, probeUrl, size = "1280x720";
+  std::string store, probeUrl, size = "1280x720", controls;
   double quitAfter = 0;
   CLI::Option* storeOption = nullptr;
   CLI::Option* quitAfterOption = nullptr;
+  CLI::Option* controlsOption = nullptr;
 
   void Add(CLI::App& cli) {
     CLI::App* play = cli.add_subcommand("play", "Play the game in a window");
     storeOption = play->add_option("--store", store, "The save file (default: as for prefs)")
                       ->type_name("PATH");
     play->add_option("--probe-url", probeUrl, "The address the connectivity probe asks")
+        ->check(kAddress)
         ->type_name("URL");
     play->add_option("--size", size, "The window's size in pixels")
         ->check(kScreenSize)
@@ -58,12 +71,20 @@ struct PlayCommand {
         play->add_option("--quit-after", quitAfter, "Close the window by itself after this long")
             ->check(CLI::PositiveNumber)
             ->type_name("SECONDS");
+    controlsOption = play->add_option("--controls", controls,
+                                      "The on-screen driving controls (default: the scene's, "
+                                      "steer); the keyboard and a gamepad drive in every scheme")
+                         ->check(kControls)
+                         ->type_name(kControlsNames);
   }
   int Run() const {
+    std::optional<int> controlType;
+    if (controlsOption->count()) controlType = static_cast<int>(*ParseControls(controls));
     return RunWindow({.store = Given(storeOption, store),
                       .probeUrl = probeUrl,
                       .size = *ParseScreenSize(size),
-                      .quitAfter = Given(quitAfterOption, quitAfter)});
+                      .quitAfter = Given(quitAfterOption, quitAfter),
+                      .controlType = controlType});
   }
 };
 
@@ -97,6 +118,7 @@ struct RunScenarioCommand {
     sceneOption = run->add_option("--scene", scene, "The first scene (default: the game's first)")
                       ->type_name("NAME");
     run->add_option("--probe-url", options.probeUrl, "The address the connectivity probe asks")
+        ->check(kAddress)
         ->type_name("URL")
         ->capture_default_str();
     analyticsOption = run->add_option("--analytics", analytics,

@@ -17,7 +17,8 @@ class GameSession {
  public:
   // A corrupt or foreign store file is moved aside and the session starts empty, with a
   // warning in the engine log naming both files. Throws engine::PreferenceStoreError when
-  // no store can be set up at `storeFile`.
+  // no store can be set up at `storeFile`: it cannot be written, or another process has it
+  // open (engine::PreferenceStoreInUse).
   GameSession(const std::filesystem::path& storeFile, Korvane::GameSettings settings);
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;

@@ -12,6 +12,7 @@ struct PlayOptions {
   std::string probeUrl;              // --probe-url; empty: the game's default
   ScreenSize size;                   // --size: the window's starting size
   std::optional<double> quitAfter = std::nullopt;  // --quit-after SECONDS: closes itself
+  std::optional<int> controlType = std::nullopt;   // --controls: the driving scheme's number
 };
 
 }  // namespace app

@@ -72,6 +72,10 @@ void PrintJson(const std::vector<PrefEntry>& entries, std::ostream& out) {
 int RunPrefsCommand(const std::string& storePath, bool json, std::ostream& out, std::ostream& err) {
   try {
     const engine::PreferenceStore store = engine::PreferenceStore::OpenReadOnly(storePath);
+    for (const auto& dropped : store.Dropped()) {
+      err << "warning: entry '" << dropped.key << "' cannot be read (" << dropped.reason
+          << "); it is left out\n";
+    }
     const std::vector<PrefEntry> entries = store.Entries();
     if (json) {
       PrintJson(entries, out);

@@ -23,6 +23,7 @@ namespace app {
 namespace {
 
 constexpr int kNoDisplay = 2;
+constexpr int kSetUpFault = 2;
 constexpr int kFailure = 1;
 // The loop sleeps off what is left of a frame this long, so a fast machine does not spin.
 constexpr double kShortestFrame = 1.0 / 60.0;
@@ -35,11 +36,15 @@ struct SdlDeleter {
 template <class T>
 using SdlHandle = std::unique_ptr<T, SdlDeleter>;
 
-// SDL's video for as long as this lives. Quitting all of SDL also closes the desktop
-// services it connected to on the way (the session bus).
+// SDL's video, and its gamepads when it can have them, for as long as this lives.
+// Quitting all of SDL also closes the desktop services it connected to on the way (the
+// session bus).
 class SdlVideo {
  public:
-  SdlVideo() : started_(SDL_Init(SDL_INIT_VIDEO) == 0) {}
+  SdlVideo() : started_(SDL_Init(SDL_INIT_VIDEO) == 0) {
+    if (started_ && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+      std::cerr << "parking-game play: no gamepads: " << SDL_GetError() << '\n';
+  }
   SdlVideo(const SdlVideo&) = delete;
   SdlVideo& operator=(const SdlVideo&) = delete;
   ~SdlVideo() {
@@ -168,6 +173,7 @@ int RunWindow(const PlayOptions& options) {
     engine::Engine::Reset();
     Korvane::GameSettings settings;
     settings.probeUrl = options.probeUrl;
+    settings.controlType = options.controlType;
     GameSession session(engine::ResolveStorePath(options.store), std::move(settings));
     engine::SceneManager::LoadNow(content::kFirstScene);
     std::optional<std::string> saveFailure;
@@ -185,6 +191,10 @@ int RunWindow(const PlayOptions& options) {
       std::cerr << "parking-game play: the game could not be saved: " << *saveFailure << '\n';
       status = kFailure;
     }
+  } catch (const engine::PreferenceStoreError& error) {
+    // The save file cannot be used as it is (in use, read-only, ...): a set-up fault.
+    std::cerr << "parking-game play: " << error.what() << '\n';
+    status = kSetUpFault;
   } catch (const std::exception& error) {
     std::cerr << "parking-game play: " << error.what() << '\n';
     status = kFailure;

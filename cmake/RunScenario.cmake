@@ -13,6 +13,11 @@ endforeach()
 execute_process(COMMAND ${BIN} run ${SCRIPT} RESULT_VARIABLE status
                 OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 300)
 message("${out}${err}")
+# The sanitizers exit with 86 in the test runs (the asan test preset), never a status a
+# scenario could expect.
+if(status EQUAL 86)
+  message(FATAL_ERROR "exit status 86: the address or undefined-behaviour sanitizer reported an error")
+endif()
 if(NOT status EQUAL expected_exit)
   message(FATAL_ERROR "exit status ${status}, expected ${expected_exit}")
 endif()

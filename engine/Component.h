@@ -52,7 +52,8 @@ class Component {
   virtual void OnEnabled() {}
   virtual void OnDisabled() {}
   virtual void BeforeFirstFrame() {}
-  virtual void OnFrame() {}
+  // Without an override the frame loop learns, on the first call, to skip the component.
+  virtual void OnFrame() { noFrameHook_ = true; }
   virtual void OnDestroyed() {}
   virtual void OnCollisionBegan(const Contact& /*contact*/) {}
   virtual void OnTriggerEntered(Collider& /*other*/) {}
@@ -68,6 +69,7 @@ class Component {
   bool started_ = false;
   bool hookEnabled_ = false;  // the enabled hook ran and the disabled hook has not since
   bool destroyed_ = false;
+  bool noFrameHook_ = false;  // OnFrame is not overridden
 };
 
 }  // namespace engine

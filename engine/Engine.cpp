@@ -24,6 +24,7 @@ void Engine::Step(float delta) {
     StepPhysics(*scene, delta);
     Lifecycle::RunFrame(*scene);
     RoutineScheduler::ResumeFrameWaits();
+    AdvanceTweens(*scene);
     AdvanceAnimations(*scene, delta);
     UpdateLayout(*scene);
     RoutineScheduler::ResumeEndOfFrameWaits();

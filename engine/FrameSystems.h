@@ -7,6 +7,7 @@ class Scene;
 
 void ProcessPointerInput(Scene& scene);             // ui/: pointer cast, clicks, drags, sliders
 void StepPhysics(Scene& scene, float delta);        // physics/: bodies, contacts, triggers
+void AdvanceTweens(Scene& scene);                   // tween/: moving and turning objects
 void AdvanceAnimations(Scene& scene, float delta);  // graphics/: clips and their end events
 void UpdateLayout(Scene& scene);                    // ui/: layout groups
 

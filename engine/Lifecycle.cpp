@@ -55,6 +55,7 @@ void Lifecycle::EnabledChanged(Component& component) {
     return;
   if (component.enabled_ && !component.hookEnabled_) {
     component.hookEnabled_ = true;
+    if (!component.started_) startsPending_ = true;
     Call(component, "enabled", [&] { component.OnEnabled(); });
   } else if (!component.enabled_ && component.hookEnabled_) {
     component.hookEnabled_ = false;
@@ -97,6 +98,7 @@ void Lifecycle::Deactivated(SceneObject& object) {
 
 void Lifecycle::MakeLive(Scene& scene) {
   scene.live_ = true;
+  scene.Changed();
   for (size_t i = 0; i < scene.roots_.size(); ++i) {
     SceneObject& root = *scene.roots_[i];
     if (root.ActiveInHierarchy()) Activated(root);
@@ -120,6 +122,8 @@ std::vector<Component*> ActiveComponents(Scene& scene) {
 }  // namespace
 
 void Lifecycle::RunFirstFrames(Scene& scene) {
+  if (!startsPending_) return;
+  startsPending_ = false;
   // A first-frame hook may activate or create more components; they start in this
   // frame too. The bound only stops a scene that keeps spawning from hanging the loop.
   for (int round = 0; round < 64; ++round) {
@@ -134,22 +138,41 @@ void Lifecycle::RunFirstFrames(Scene& scene) {
   }
 }
 
+const std::vector<Component*>& Lifecycle::FrameList(Scene& scene) {
+  if (scene.frameListVersion_ != scene.version_) {
+    scene.frameList_.clear();
+    for (const auto& root : scene.Roots()) CollectActive(*root, scene.frameList_);
+    std::erase_if(scene.frameList_, [](const Component* c) { return c->noFrameHook_; });
+    scene.frameListVersion_ = scene.version_;
+  }
+  return scene.frameList_;
+}
+
 void Lifecycle::RunFrame(Scene& scene) {
-  for (Component* component : ActiveComponents(scene)) {
+  // The list is what was active when the frame began; hooks that change the scene
+  // change only later frames' lists.
+  const std::vector<Component*>& list = FrameList(scene);
+  bool foundHookless = false;
+  for (Component* component : list) {
     if (!component->started_ || !component->IsActiveAndEnabled()) continue;
     Call(*component, "frame", [&] { component->OnFrame(); });
+    foundHookless = foundHookless || component->noFrameHook_;
   }
+  if (foundHookless)
+    std::erase_if(scene.frameList_, [](const Component* c) { return c->noFrameHook_; });
 }
 
 void Lifecycle::MarkDestroyed(SceneObject& object) {
   if (object.destroyed_) return;
   object.destroyed_ = true;
+  object.SceneChanged();
   PendingDestroy().objects.push_back(&object);
 }
 
 void Lifecycle::MarkDestroyed(Component& component) {
   if (component.destroyed_) return;
   component.destroyed_ = true;
+  component.Object().SceneChanged();
   PendingDestroy().components.push_back(&component);
 }
 
@@ -189,6 +212,7 @@ void Lifecycle::SweepDestroyed() {
       SceneObject& object = component->Object();
       if (object.destroyed_) continue;  // goes with its object below
       TearDownComponent(*component, gone);
+      object.SceneChanged();
       std::erase_if(object.components_,
                     [&](const auto& owned) { return owned.get() == component; });
     }
@@ -198,6 +222,7 @@ void Lifecycle::SweepDestroyed() {
       if (!HasAncestorIn(*object, batch.objects)) tops.push_back(object);
     for (SceneObject* object : tops) {
       TearDownTree(*object, gone);
+      object->SceneChanged();
       auto& siblings = object->parent_ ? object->parent_->children_ : object->scene_->roots_;
       std::erase_if(siblings, [&](const auto& owned) { return owned.get() == object; });
     }
@@ -210,6 +235,7 @@ void Lifecycle::TearDown(Scene& scene) {
   std::vector<DestroyedComponent> gone;
   for (size_t i = 0; i < scene.roots_.size(); ++i) TearDownTree(*scene.roots_[i], gone);
   scene.live_ = false;
+  scene.Changed();
   // Whatever tear-down hooks marked belongs to this scene and goes with it.
   PendingDestroy() = {};
   scene.roots_.clear();

@@ -52,6 +52,11 @@ class Lifecycle {
  private:
   static void TearDownComponent(Component& component, std::vector<DestroyedComponent>& gone);
   static void TearDownTree(SceneObject& object, std::vector<DestroyedComponent>& gone);
+  static const std::vector<Component*>& FrameList(Scene& scene);
+
+  // A component became active and enabled before its first frame ran: the next frame
+  // looks for components to start. Without one, starting walks nothing.
+  static inline bool startsPending_ = false;
 };
 
 }  // namespace engine

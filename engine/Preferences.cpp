@@ -1,5 +1,9 @@
 #include "engine/Preferences.h"
 
+#include <set>
+#include <utility>
+
+#include "engine/Log.h"
 #include "engine/prefs/PreferenceStore.h"
 
 namespace engine {
@@ -20,26 +24,53 @@ PreferenceStore& Current() {
   return attached ? *attached : MemoryStore();
 }
 
+// What has been said about the current store, so each thing is said once.
+struct Reported {
+  std::set<std::string, std::less<>> otherTypeKeys;
+  bool commitFailing = false;
+};
+
+Reported& Said() {
+  static Reported said;
+  return said;
+}
+
+// A value saved with another type reads as missing; the reader's default is used, which
+// is easy to miss, so the first such read of a key is logged.
+void WarnIfOtherType(std::string_view key, PrefType wanted) {
+  const auto stored = Current().TypeAt(key);
+  if (!stored || *stored == wanted) return;
+  if (!Said().otherTypeKeys.emplace(key).second) return;
+  Log::Warning("preference '" + std::string(key) + "' is saved as " +
+               std::string(TypeName(*stored)) + " but read as " + std::string(TypeName(wanted)) +
+               "; it reads as missing");
+}
+
 }  // namespace
 
 void Preferences::Attach(PreferenceStore* store) {
   AttachedStore() = store;
+  Said() = {};
 }
 
 void Preferences::ResetForTests() {
   AttachedStore() = nullptr;
   MemoryStore() = PreferenceStore();
+  Said() = {};
 }
 
 std::int32_t Preferences::GetInt(std::string_view key, std::int32_t fallback) {
+  WarnIfOtherType(key, PrefType::Int);
   return Current().GetInt(key, fallback);
 }
 
 float Preferences::GetFloat(std::string_view key, float fallback) {
+  WarnIfOtherType(key, PrefType::Float);
   return Current().GetFloat(key, fallback);
 }
 
 std::string Preferences::GetText(std::string_view key, std::string_view fallback) {
+  WarnIfOtherType(key, PrefType::Text);
   return Current().GetText(key, fallback);
 }
 
@@ -64,7 +95,14 @@ void Preferences::DeleteKey(std::string_view key) {
 }
 
 std::optional<std::string> Preferences::Commit() {
-  return Current().Commit();
+  auto failure = Current().Commit();
+  const bool wasFailing = std::exchange(Said().commitFailing, failure.has_value());
+  if (!failure) {
+    if (wasFailing) Log::Info("preferences are saved again");
+    return std::nullopt;
+  }
+  if (wasFailing) return std::nullopt;
+  return *failure + "; the changes are kept and saving is retried every frame";
 }
 
 }  // namespace engine

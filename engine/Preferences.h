@@ -19,6 +19,8 @@ class Preferences {
   // Empties the in-memory store and detaches any attached one.
   static void ResetForTests();
 
+  // A key holding another type than asked for reads as missing, with a warning the first
+  // time for each key.
   static std::int32_t GetInt(std::string_view key, std::int32_t fallback = 0);
   static float GetFloat(std::string_view key, float fallback = 0.0f);
   static std::string GetText(std::string_view key, std::string_view fallback = "");
@@ -28,7 +30,9 @@ class Preferences {
   static bool HasKey(std::string_view key);
   static void DeleteKey(std::string_view key);
 
-  // Saves the changes since the last commit; the engine calls it after every frame.
+  // Saves the changes since the last commit; the engine calls it after every frame. While
+  // saving fails the changes stay pending and are retried on every call; only the first
+  // failure of such a run is returned, so a full disk gives one warning, not one a frame.
   static std::optional<std::string> Commit();
 };
 

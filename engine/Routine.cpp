@@ -21,25 +21,27 @@ Routine::~Routine() {
 
 void Routine::Resume() {
   auto& promise = handle_.promise();
-  promise.wait = {};
+  promise.wait.Set(WaitKind::None);
   handle_.resume();
   if (promise.failure) std::rethrow_exception(std::exchange(promise.failure, nullptr));
 }
 
 void WaitSeconds::await_suspend(Routine::Handle handle) const {
-  handle.promise().wait = {WaitKind::Seconds, Time::Now() + seconds, 0, {}};
+  handle.promise().wait.Set(WaitKind::Seconds, Time::Now() + seconds);
 }
 
 void WaitFrame::await_suspend(Routine::Handle handle) const {
-  handle.promise().wait = {WaitKind::NextFrame, 0, Time::FrameCount(), {}};
+  handle.promise().wait.Set(WaitKind::NextFrame, 0, Time::FrameCount());
 }
 
 void WaitEndOfFrame::await_suspend(Routine::Handle handle) const {
-  handle.promise().wait = {WaitKind::EndOfFrame, 0, 0, {}};
+  handle.promise().wait.Set(WaitKind::EndOfFrame);
 }
 
 void WaitUntil::await_suspend(Routine::Handle handle) const {
-  handle.promise().wait = {WaitKind::Until, 0, 0, ready};
+  WaitState& wait = handle.promise().wait;
+  wait.Set(WaitKind::Until);
+  wait.ready = ready;
 }
 
 WaitUntil WaitForRequest(std::shared_ptr<WebRequest> request) {

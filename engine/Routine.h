@@ -20,6 +20,14 @@ struct WaitState {
   double resumeAt = 0;          // Seconds: game time to resume at
   long afterFrame = 0;          // NextFrame: resume in a frame later than this one
   std::function<bool()> ready;  // Until: resume in the first frame this holds
+
+  // A wait without a condition. Routines wait every frame: this builds no function.
+  void Set(WaitKind waitKind, double at = 0, long frame = 0) {
+    kind = waitKind;
+    resumeAt = at;
+    afterFrame = frame;
+    if (ready) ready = nullptr;
+  }
 };
 
 class Routine {

@@ -15,12 +15,18 @@ struct Entry {
   Component* owner;
   std::unique_ptr<Routine> routine;
   bool stopped = false;
+  // The kind of the routine's wait, kept here so a pass skips what belongs to the other
+  // pass without reaching into the routine.
+  bool endOfFrame = false;
 };
 
 std::vector<Entry>& Entries() {
   static std::vector<Entry> entries;
   return entries;
 }
+
+// Whether an entry was marked stopped since the last sweep: most frames stop nothing.
+bool anyStopped = false;
 
 bool Due(const WaitState& wait, bool endOfFrame) {
   switch (wait.kind) {
@@ -49,11 +55,19 @@ void ResumeOne(size_t index) {
   } catch (...) {
     Lifecycle::ReportException(owner, "routine", "unknown exception");
   }
-  if (routine.Done()) Entries()[index].stopped = true;
+  Entry& entry = Entries()[index];
+  if (routine.Done()) {
+    entry.stopped = true;
+    anyStopped = true;
+  } else {
+    entry.endOfFrame = routine.Wait().kind == WaitKind::EndOfFrame;
+  }
 }
 
 void Sweep() {
+  if (!anyStopped) return;
   std::erase_if(Entries(), [](const Entry& entry) { return entry.stopped; });
+  anyStopped = false;
 }
 
 void ResumeDue(bool endOfFrame) {
@@ -61,7 +75,8 @@ void ResumeDue(bool endOfFrame) {
   const size_t count = Entries().size();
   for (size_t i = 0; i < count; ++i) {
     Entry& entry = Entries()[i];
-    if (entry.stopped || !Due(entry.routine->Wait(), endOfFrame)) continue;
+    if (entry.stopped || entry.endOfFrame != endOfFrame) continue;
+    if (!Due(entry.routine->Wait(), endOfFrame)) continue;
     ResumeOne(i);
   }
   Sweep();
@@ -77,7 +92,10 @@ void RoutineScheduler::Start(Component& owner, Routine routine) {
 
 void RoutineScheduler::StopAll(const Component& owner) {
   for (Entry& entry : Entries())
-    if (entry.owner == &owner) entry.stopped = true;
+    if (entry.owner == &owner) {
+      entry.stopped = true;
+      anyStopped = true;
+    }
 }
 
 void RoutineScheduler::ResumeFrameWaits() {
@@ -95,6 +113,7 @@ int RoutineScheduler::RunningCount() {
 
 void RoutineScheduler::Clear() {
   Entries().clear();
+  anyStopped = false;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/Scene.h"
 
 #include "engine/Lifecycle.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
 namespace {
@@ -12,7 +13,31 @@ void Collect(SceneObject& object, std::string_view name, std::vector<SceneObject
 
 }  // namespace
 
+Scene::Scene(std::string name) : name_(std::move(name)) {}
+
+Scene::~Scene() = default;
+
+PhysicsWorld& Scene::Physics() {
+  if (!physics_) physics_ = std::make_unique<PhysicsWorld>();
+  return *physics_;
+}
+
+const std::vector<void*>& Scene::Cached(const std::type_info& type, bool includeInactive,
+                                        Collector collect) const {
+  CachedList* entry = nullptr;
+  for (CachedList& each : cached_)
+    if (*each.type == type && each.includeInactive == includeInactive) entry = &each;
+  if (!entry) entry = &cached_.emplace_back(CachedList{&type, includeInactive, 0, {}});
+  if (entry->version != version_) {
+    entry->items.clear();
+    collect(*this, includeInactive, entry->items);
+    entry->version = version_;
+  }
+  return entry->items;
+}
+
 SceneObject& Scene::CreateRoot(std::string name) {
+  Changed();
   roots_.push_back(std::make_unique<SceneObject>(std::move(name), this, nullptr));
   SceneObject& root = *roots_.back();
   if (live_) Lifecycle::Activated(root);
@@ -21,6 +46,7 @@ SceneObject& Scene::CreateRoot(std::string name) {
 
 SceneObject& Scene::AdoptRoot(std::unique_ptr<SceneObject> root) {
   root->JoinScene(this, nullptr);
+  Changed();
   roots_.push_back(std::move(root));
   SceneObject& adopted = *roots_.back();
   if (live_) Lifecycle::Activated(adopted);

@@ -1,17 +1,22 @@
 #pragma once
 // A loaded scene: a name and its root objects. Only the active scene is live; building
 // a scene adds objects without running any hook, activation creates them all.
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/SceneObject.h"
 
 namespace engine {
 
+class PhysicsWorld;
+
 class Scene {
  public:
-  explicit Scene(std::string name) : name_(std::move(name)) {}
+  explicit Scene(std::string name);
+  ~Scene();
 
   const std::string& Name() const { return name_; }
   bool IsLive() const { return live_; }
@@ -33,21 +38,58 @@ class Scene {
       if (T* found = root->GetComponentInChildren<T>(includeInactive)) return found;
     return nullptr;
   }
+  // Every component of type T, depth-first. The lists are kept until the scene's objects
+  // or components change (added, activated, deactivated, destroyed), so a frame that
+  // changes nothing walks nothing.
   template <class T>
   std::vector<T*> FindComponents(bool includeInactive = false) const {
     std::vector<T*> found;
-    for (const auto& root : roots_) {
-      auto some = root->GetComponentsInChildren<T>(includeInactive);
-      found.insert(found.end(), some.begin(), some.end());
-    }
+    FindComponents(found, includeInactive);
     return found;
   }
+  // The same into `out`, which keeps its capacity: a frame system reuses one vector.
+  template <class T>
+  void FindComponents(std::vector<T*>& out, bool includeInactive = false) const {
+    const std::vector<void*>& cached = Cached(typeid(T), includeInactive, &CollectAll<T>);
+    out.resize(cached.size());
+    for (std::size_t i = 0; i < cached.size(); ++i) out[i] = static_cast<T*>(cached[i]);
+  }
+
+  // The scene's physics world, made at the first step or query.
+  PhysicsWorld& Physics();
 
  private:
   friend class Lifecycle;
+  friend class SceneObject;
+
+  using Collector = void (*)(const Scene&, bool includeInactive, std::vector<void*>& out);
+  struct CachedList {
+    const std::type_info* type;
+    bool includeInactive;
+    std::uint64_t version;
+    std::vector<void*> items;  // T*, as void*
+  };
+
+  // Objects or components were added, activated, deactivated or destroyed.
+  void Changed() { ++version_; }
+  const std::vector<void*>& Cached(const std::type_info& type, bool includeInactive,
+                                   Collector collect) const;
+  template <class T>
+  static void CollectAll(const Scene& scene, bool includeInactive, std::vector<void*>& out) {
+    for (const auto& root : scene.roots_)
+      for (T* found : root->GetComponentsInChildren<T>(includeInactive)) out.push_back(found);
+  }
+
   std::string name_;
   bool live_ = false;
+  // Declared before the objects so it outlives them: their colliders leave it as they go.
+  std::unique_ptr<PhysicsWorld> physics_;
   std::vector<std::unique_ptr<SceneObject>> roots_;
+  std::uint64_t version_ = 1;
+  mutable std::vector<CachedList> cached_;
+  // The frame loop's own list: components of active objects that have a frame hook.
+  std::vector<Component*> frameList_;
+  std::uint64_t frameListVersion_ = 0;
 };
 
 }  // namespace engine

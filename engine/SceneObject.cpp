@@ -26,6 +26,7 @@ bool SceneObject::IsLive() const {
 
 void SceneObject::SetActive(bool active) {
   if (active_ == active) return;
+  SceneChanged();
   const bool wasActive = ActiveInHierarchy();
   active_ = active;
   if (!IsLive()) return;
@@ -51,6 +52,7 @@ SceneObject* SceneObject::Find(std::string_view path) const {
 }
 
 SceneObject& SceneObject::AddChild(std::string name) {
+  SceneChanged();
   children_.push_back(std::make_unique<SceneObject>(std::move(name), scene_, this));
   SceneObject& child = *children_.back();
   if (IsLive() && child.ActiveInHierarchy()) Lifecycle::Activated(child);
@@ -59,6 +61,7 @@ SceneObject& SceneObject::AddChild(std::string name) {
 
 SceneObject& SceneObject::AdoptChild(std::unique_ptr<SceneObject> child) {
   child->JoinScene(scene_, this);
+  SceneChanged();
   children_.push_back(std::move(child));
   SceneObject& adopted = *children_.back();
   if (IsLive() && adopted.ActiveInHierarchy()) Lifecycle::Activated(adopted);
@@ -71,8 +74,13 @@ void SceneObject::JoinScene(Scene* scene, SceneObject* parent) {
   for (auto& child : children_) child->JoinScene(scene, this);
 }
 
+void SceneObject::SceneChanged() const {
+  if (scene_) scene_->Changed();
+}
+
 void SceneObject::Attach(std::unique_ptr<Component> component) {
   component->object_ = this;
+  SceneChanged();
   components_.push_back(std::move(component));
   Lifecycle::Attached(*components_.back());
 }

@@ -98,6 +98,8 @@ class SceneObject {
 
   void Attach(std::unique_ptr<Component> component);
   void JoinScene(Scene* scene, SceneObject* parent);
+  // Tells the scene (if any) that what its lists hold may have changed.
+  void SceneChanged() const;
   template <class T>
   void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
     if (!includeInactive && !ActiveInHierarchy()) return;

@@ -6,10 +6,10 @@ set -euo pipefail
 
 packages=(
   cmake g++ ninja-build pkg-config
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
   libglm-dev libsqlite3-dev libcurl4-openssl-dev
   libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core
-  nlohmann-json3-dev libstb-dev libcli11-dev
+  nlohmann-json3-dev libstb-dev libcli11-dev libbullet-dev zlib1g-dev
   clang-format
 )
 packages+=("$@")

@@ -1,6 +1,6 @@
 #pragma once
 // The named pictures an Image can show: each is a shape drawn in code and tinted by the
-// image's colour. Icons (handle, arrows, star, lock, coin) keep their own square shape,
+// image's colour. Icons (handle, arrows, stars, lock, coin, wheel) keep their own square shape,
 // centred in the rectangle; the others stretch over it. A name the table does not know
 // draws as a plain rectangle, so a new picture is visible before it has its own style.
 #include <string>

@@ -1,7 +1,10 @@
 #include "app/scenario/Commands.h"
 
 #include "app/scenario/AnalyticsCommands.h"
+#include "app/scenario/CarCommands.h"
+#include "app/scenario/ControlsCommands.h"
 #include "app/scenario/LevelCommands.h"
+#include "app/scenario/LookChecks.h"
 #include "app/scenario/ScreenshotCommand.h"
 #include "app/scenario/SpineCommands.h"
 
@@ -18,6 +21,9 @@ void RegisterScenarioCommands() {
     RegisterSpineCommands();
     RegisterScreenshotCommand();
     RegisterAnalyticsCommands();
+    RegisterControlsCommands();
+    RegisterCarCommands();
+    RegisterLookChecks();
     RegisterLevelCommands();
     return true;
   }();

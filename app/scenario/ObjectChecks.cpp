@@ -9,6 +9,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 
 namespace app::scenario {
@@ -59,6 +60,29 @@ void Colour(const Arguments& args, ScenarioContext& context) {
                       near(actual.b, expected.b) && near(actual.a, expected.a);
   context.Check(passed, "colour of " + Quote(object.Path()) + " " + ColourText(expected),
                 ColourText(actual));
+}
+
+void Picture(const Arguments& args, ScenarioContext& context) {
+  args.Expect(2);
+  const engine::SceneObject& object = context.Resolve(args.Text(0));
+  const auto* image = object.GetComponent<engine::Image>();
+  if (!image) throw ScriptError(Quote(object.Path()) + " has no image");
+  context.Check(image->picture == args.Text(1),
+                "picture of " + Quote(object.Path()) + " " + Quote(args.Text(1)),
+                Quote(image->picture));
+}
+
+// Whether a player can see the centre of PATH's rectangle, for controls paged on and off
+// the screen (a click at a point off the screen still reaches them).
+void OnScreen(const Arguments& args, ScenarioContext& context, bool onScreen) {
+  args.Expect(1);
+  const engine::SceneObject& object = context.Resolve(args.Text(0));
+  const auto* rect = object.GetComponent<engine::RectTransform>();
+  if (!rect) throw ScriptError(Quote(object.Path()) + " has no rectangle");
+  const engine::Rect screen{0, 0, context.Screen().x, context.Screen().y};
+  const bool actual = screen.Contains(rect->ScreenRect().Center());
+  const auto state = [](bool on) { return on ? "on screen" : "off screen"; };
+  context.Check(actual == onScreen, Quote(object.Path()) + " " + state(onScreen), state(actual));
 }
 
 void Interactable(const Arguments& args, ScenarioContext& context, bool interactable) {
@@ -121,6 +145,13 @@ void RegisterObjectChecks() {
       [](const Arguments& args, ScenarioContext& context) { Shown(args, context, false); });
   RegisterScenarioCheck("text", "expect text PATH \"TEXT\"", Text);
   RegisterScenarioCheck("colour", "expect colour PATH R G B A", Colour);
+  RegisterScenarioCheck(
+      "on-screen", "expect on-screen PATH",
+      [](const Arguments& args, ScenarioContext& context) { OnScreen(args, context, true); });
+  RegisterScenarioCheck(
+      "off-screen", "expect off-screen PATH",
+      [](const Arguments& args, ScenarioContext& context) { OnScreen(args, context, false); });
+  RegisterScenarioCheck("picture", "expect picture PATH \"NAME\"", Picture);
   RegisterScenarioCheck(
       "interactable", "expect interactable PATH",
       [](const Arguments& args, ScenarioContext& context) { Interactable(args, context, true); });

@@ -6,8 +6,6 @@
 namespace content {
 namespace {
 
-using vehicle::LevelManager;
-
 constexpr engine::Color kBackdrop{0, 0, 0, 0.55f};
 constexpr engine::Color kHudPanel{0.08f, 0.09f, 0.12f, 0.75f};
 
@@ -22,23 +20,16 @@ engine::Label& AddReadout(engine::SceneObject& parent, const std::string& panelN
                   value, 36);
 }
 
-void BindButton(engine::Button& button, LevelManager& manager, void (LevelManager::*operation)()) {
-  button.AddClickListener([&manager, operation] { (manager.*operation)(); });
-}
-
-engine::SceneObject& AddEndPanel(engine::SceneObject& canvas, const std::string& name,
-                                 const std::string& title, engine::Color titleColor) {
+engine::SceneObject& AddShade(engine::SceneObject& canvas, const std::string& name) {
   engine::SceneObject& panel = AddPanel(canvas, name, Fill(), kBackdrop, "").Object();
-  engine::SceneObject& dialog =
-      AddPanel(panel, name + "Dialog", At({0.5f, 0.5f}, {0, 0}, {760, 420})).Object();
-  AddLabel(dialog, name + "Title", At({0.5f, 1}, {0, -55}, {700, 70}), title, 48, titleColor);
   panel.SetActive(false);
-  return dialog;
+  return panel;
 }
 
 }  // namespace
 
-LevelHud BuildLevelHud(engine::SceneObject& canvas, LevelManager& manager) {
+LevelHud BuildLevelHud(engine::SceneObject& canvas, vehicle::LevelManager& manager) {
+  // Below the banner at the top centre.
   engine::SceneObject& hud = AddUiObject(canvas, "LevelHud", Fill());
   manager.clockLabel = &AddReadout(hud, "LevelClockPanel", "LevelClock",
                                    At({0.5f, 1}, {-70, -105}, {180, 88}), "TIME LEFT", "00:00");
@@ -47,33 +38,16 @@ LevelHud BuildLevelHud(engine::SceneObject& canvas, LevelManager& manager) {
   manager.parkingCountdownLabel = &AddLabel(
       hud, "ParkingCountdown", At({0.5f, 0.68f}, {0, 0}, {200, 140}), "", 110, colors::kGold);
 
-  engine::SceneObject& finish = AddEndPanel(canvas, "FinishPanel", "PARKED!", colors::kGold);
-  manager.finishPanel = finish.Parent();
-  manager.currentTimeLabel = &AddReadout(finish, "FinishTimePanel", "CurrentTime",
-                                         At({0.5f, 0.5f}, {-110, 30}, {200, 100}), "TIME LEFT", "");
-  manager.hitCountLabels.push_back(&AddReadout(finish, "FinishHitPanel", "FinishHitCount",
-                                               At({0.5f, 0.5f}, {110, 30}, {200, 100}), "HITS",
-                                               "0"));
-  BindButton(AddButton(finish, "FinishRetryButton", At({0.5f, 0}, {-240, 70}, {200, 70}), "RETRY"),
-             manager, &LevelManager::Retry);
-  BindButton(AddButton(finish, "ContinueButton", At({0.5f, 0}, {0, 70}, {220, 70}), "NEXT LEVEL",
-                       colors::kAccept),
-             manager, &LevelManager::Continue);
-  BindButton(AddButton(finish, "FinishExitButton", At({0.5f, 0}, {240, 70}, {200, 70}), "GARAGE",
-                       colors::kCancel),
-             manager, &LevelManager::Exit);
-
-  engine::SceneObject& failure =
-      AddEndPanel(canvas, "FailurePanel", "LEVEL FAILED", colors::kCancel);
-  manager.failurePanel = failure.Parent();
-  manager.hitCountLabels.push_back(&AddReadout(failure, "FailureHitPanel", "FailureHitCount",
-                                               At({0.5f, 0.5f}, {0, 30}, {200, 100}), "HITS", "0"));
-  BindButton(AddButton(failure, "RetryButton", At({0.5f, 0}, {-130, 70}, {220, 70}), "RETRY",
-                       colors::kAccept),
-             manager, &LevelManager::Retry);
-  BindButton(AddButton(failure, "ExitButton", At({0.5f, 0}, {130, 70}, {220, 70}), "GARAGE",
-                       colors::kCancel),
-             manager, &LevelManager::Exit);
+  // The summary sits above the result screens, which fill the middle of the panel.
+  engine::SceneObject& finish = AddShade(canvas, "FinishPanel");
+  engine::SceneObject& summary =
+      AddUiObject(finish, "FinishSummary", At({0.5f, 1}, {0, -110}, {420, 88}));
+  manager.currentTimeLabel = &AddReadout(summary, "FinishTimePanel", "CurrentTime",
+                                         At({0.5f, 0.5f}, {-105, 0}, {200, 88}), "TIME LEFT", "");
+  manager.hitCountLabels.push_back(&AddReadout(summary, "FinishHitPanel", "FinishHitCount",
+                                               At({0.5f, 0.5f}, {105, 0}, {200, 88}), "HITS", "0"));
+  manager.finishPanel = &finish;
+  manager.failurePanel = &AddShade(canvas, "FailurePanel");
   return {&hud, manager.finishPanel, manager.failurePanel};
 }
 

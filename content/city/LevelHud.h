@@ -2,9 +2,11 @@
 // The level's own labels and its two end panels, as the vehicle kit's level manager
 // writes and shows them:
 //   LevelHud: LevelClock (the countdown), HitCount, ParkingCountdown (while parking)
-//   FinishPanel (hidden): CurrentTime, FinishHitCount, FinishRetryButton, ContinueButton,
-//     FinishExitButton
-//   FailurePanel (hidden): FailureHitCount, RetryButton, ExitButton
+//   FinishPanel (hidden): a full-screen shade with FinishSummary at its top, holding
+//     CurrentTime (the time left) and FinishHitCount
+//   FailurePanel (hidden): a full-screen shade
+// The game's result screens and the buttons that leave the panels go into the panels
+// (ResultScreens.h); their hit label is handed to the manager as well.
 #include "engine/SceneObject.h"
 
 namespace vehicle {
@@ -19,8 +21,7 @@ struct LevelHud {
   engine::SceneObject* failurePanel;
 };
 
-// Builds the HUD and panels under `canvas` and hands them to `manager`, its buttons
-// bound to the manager's retry, continue and exit.
+// Builds the HUD and panels under `canvas` and hands their labels to `manager`.
 LevelHud BuildLevelHud(engine::SceneObject& canvas, vehicle::LevelManager& manager);
 
 }  // namespace content

@@ -18,7 +18,8 @@ void BuildGarageMenus(engine::Scene& scene, engine::SceneObject& canvas) {
   garage::BuildBalance(canvas);
   const garage::MainScreen mainScreen = garage::BuildMainScreen(canvas, catalogue);
   garage::BuildTypeOfRaceWindow(canvas);
-  garage::BuildTuningWindows(canvas, mainScreen);
+  garage::BuildLevelsWindow(canvas);
+  garage::BuildTuningWindows(canvas, mainScreen, catalogue);
   garage::BuildPurchasePopUps(canvas);
 }
 

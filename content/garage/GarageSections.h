@@ -23,8 +23,12 @@ void BuildBalance(engine::SceneObject& canvas);
 // Arrows, price panel, BestText, stats, play and tuning buttons, bottom bar.
 MainScreen BuildMainScreen(engine::SceneObject& canvas, Korvane::Menu::CarSelection& catalogue);
 void BuildTypeOfRaceWindow(engine::SceneObject& canvas);
-// The customisation and upgrade windows, opened by the main screen's tuning buttons.
-void BuildTuningWindows(engine::SceneObject& canvas, const MainScreen& mainScreen);
+// The career's level tiles, opened from the race-type window.
+void BuildLevelsWindow(engine::SceneObject& canvas);
+// The customisation and upgrade windows with their shops, opened by the main screen's
+// tuning buttons.
+void BuildTuningWindows(engine::SceneObject& canvas, const MainScreen& mainScreen,
+                        Korvane::Menu::CarSelection& catalogue);
 void BuildPurchasePopUps(engine::SceneObject& canvas);
 
 }  // namespace content::garage

@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "content/city/CareerLevels.h"
+#include "content/city/DrivingHud.h"
 #include "content/city/FreeDrive.h"
 #include "content/city/LevelBuilder.h"
 #include "content/city/LevelHud.h"
 #include "content/city/Props.h"
+#include "content/city/ResultScreens.h"
 #include "content/common/Analytics.h"
 #include "content/common/SceneTransitionObject.h"
 #include "content/common/Ui.h"
@@ -17,12 +19,12 @@
 #include "engine/Log.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "kits/vehicle/ChaseCamera.h"
 #include "kits/vehicle/level/LevelManager.h"
 #include "src/game/InstantiateCar.h"
 #include "src/game/LevelsSetup.h"
 #include "src/game/ModeSetter.h"
 #include "src/scenes/SceneLoader.h"
-#include "src/scenes/SceneTransition.h"
 
 namespace content {
 namespace {
@@ -32,9 +34,8 @@ using engine::Vec3;
 void AddCamera(engine::Scene& scene) {
   engine::SceneObject& camera = scene.CreateRoot("CityCamera");
   camera.SetTag("MainCamera");
-  camera.GetTransform().SetPosition({0, 22, -30});
-  camera.GetTransform().SetEulerAngles({40, 0, 0});
   camera.AddComponent<engine::Camera>().farClip = 400;
+  camera.AddComponent<vehicle::ChaseCamera>();
 }
 
 void AddGround(engine::Scene& scene) {
@@ -43,28 +44,25 @@ void AddGround(engine::Scene& scene) {
                                             engine::Material{"Grass", city_colors::kGrass});
 }
 
-// Scene changes of the kit's panel buttons go through the game's transition.
-void SwitchByName(const std::string& name) {
-  if (const auto scene = Korvane::Scenes::ParseSceneEnum(name))
-    Korvane::Scenes::SceneTransition::SwitchScene(*scene);
-  else
-    engine::Log::Warning("no scene \"" + name + "\" to switch to");
-}
-
-engine::SceneObject& BuildFinishLinePanel(engine::SceneObject& canvas,
-                                          Korvane::Scenes::SceneLoader& loader) {
+engine::SceneObject& BuildFinishLinePanel(engine::SceneObject& canvas) {
   engine::SceneObject& panel =
       AddPanel(canvas, "FinishLinePanel", Fill(), {0, 0, 0, 0.5f}, "").Object();
   engine::SceneObject& dialog =
       AddPanel(panel, "FinishLineDialog", At({0.5f, 0.5f}, {0, 0}, {640, 300})).Object();
   AddLabel(dialog, "FinishLineTitle", At({0.5f, 1}, {0, -70}, {600, 80}), "FINISH!", 56,
            colors::kGold);
+  auto withLoader = [&panel](void (Korvane::Scenes::SceneLoader::*operation)()) {
+    return [&panel, operation] {
+      if (auto* loader = panel.GetScene()->FindComponent<Korvane::Scenes::SceneLoader>())
+        (loader->*operation)();
+    };
+  };
   AddButton(dialog, "FinishLineDriveButton", At({0.5f, 0}, {-130, 70}, {220, 70}), "DRIVE AGAIN",
             colors::kAccept)
-      .AddClickListener([&loader] { loader.LoadCity(); });
+      .AddClickListener(withLoader(&Korvane::Scenes::SceneLoader::LoadCity));
   AddButton(dialog, "FinishLineExitButton", At({0.5f, 0}, {130, 70}, {220, 70}), "GARAGE",
             colors::kCancel)
-      .AddClickListener([&loader] { loader.LoadGarage(); });
+      .AddClickListener(withLoader(&Korvane::Scenes::SceneLoader::LoadGarage));
   panel.SetActive(false);
   return panel;
 }
@@ -94,15 +92,19 @@ void BuildCityScene(engine::Scene& scene) {
   levels.AddComponent<Korvane::Game::LevelsSetup>(levelObjects, spawner);
 
   engine::SceneObject& freeDrive = scene.CreateRoot("FreeDrive");
-
   auto& manager = scene.CreateRoot("LevelManager").AddComponent<vehicle::LevelManager>();
-  manager.loadScene = SwitchByName;
 
   engine::SceneObject& canvas = AddCanvas(scene);
+  BuildDrivingHud(canvas);
   const LevelHud hud = BuildLevelHud(canvas, manager);
-  engine::SceneObject& loaderObject = AddSceneLoader(scene);
-  auto& loader = *loaderObject.GetComponent<Korvane::Scenes::SceneLoader>();
-  BuildFreeDrive(freeDrive, BuildFinishLinePanel(canvas, loader));
+  city::BuildFinishScreens(*hud.finishPanel, *manager.currentTimeLabel,
+                           *manager.hitCountLabels.back());
+  manager.hitCountLabels.push_back(&city::BuildFailureScreen(*hud.failurePanel));
+  manager.drivingControls = canvas.Find("DrivingControls");
+  if (!manager.drivingControls)
+    engine::Log::Warning("CityScene: no DrivingControls to hide when a level ends");
+  BuildFreeDrive(freeDrive, BuildFinishLinePanel(canvas));
+  AddSceneLoader(scene);
   AddSceneTransition(scene);
 
   modeSetter.AddComponent<Korvane::Game::ModeSetter>(

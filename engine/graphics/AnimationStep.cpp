@@ -7,7 +7,9 @@ namespace engine {
 void AdvanceAnimations(Scene& scene, float delta) {
   // Collected first: an end event may activate objects with controllers of their own,
   // which start advancing in the next frame.
-  for (AnimationController* controller : scene.FindComponents<AnimationController>()) {
+  static std::vector<AnimationController*> controllers;
+  scene.FindComponents(controllers);
+  for (AnimationController* controller : controllers) {
     if (controller->IsActiveAndEnabled()) controller->Advance(delta);
   }
 }

@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <bit>
@@ -10,7 +12,9 @@
 #include <cstring>
 #include <ctime>
 #include <limits>
+#include <set>
 #include <system_error>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -104,28 +108,86 @@ struct Inspection {
   FileState state = FileState::Empty;
   std::string reason;
   ValueMap entries;
+  std::vector<DroppedEntry> dropped;
 };
 
 Inspection Corrupt(std::string reason) {
-  return {FileState::Corrupt, std::move(reason), {}};
+  return {FileState::Corrupt, std::move(reason), {}, {}};
 }
 
-std::optional<PrefValue> DecodeValue(const Statement& row) {
-  const std::string type = row.Text(1);
+Inspection Foreign(std::string reason) {
+  return {FileState::Foreign, std::move(reason), {}, {}};
+}
+
+// Keys are shown in messages; control bytes and bytes outside ASCII are escaped so a
+// hostile key cannot forge log lines.
+std::string Printable(std::string_view bytes) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string text;
+  for (const unsigned char c : bytes) {
+    if (c >= 0x20 && c < 0x7f && c != '\\') {
+      text += static_cast<char>(c);
+    } else {
+      text += "\\x";
+      text += kHex[c >> 4];
+      text += kHex[c & 0xf];
+    }
+  }
+  return text;
+}
+
+std::string_view StorageName(int storage) {
+  switch (storage) {
+    case SQLITE_INTEGER:
+      return "a whole number";
+    case SQLITE_FLOAT:
+      return "a real number";
+    case SQLITE_TEXT:
+      return "text";
+    case SQLITE_BLOB:
+      return "bytes";
+    default:
+      return "nothing";
+  }
+}
+
+// A row's value, or why it cannot be one.
+std::variant<PrefValue, std::string> DecodeValue(const Statement& row) {
+  const bool textType = row.ColumnType(1) == SQLITE_TEXT;
   const int storage = row.ColumnType(2);
-  if (type == TypeName(PrefType::Text) && storage == SQLITE_TEXT) return row.Text(2);
-  if (storage != SQLITE_INTEGER) return std::nullopt;
+  const std::string type = row.Text(1);
+  const bool isText = type == TypeName(PrefType::Text);
+  const bool isInt = type == TypeName(PrefType::Int);
+  const bool isFloat = type == TypeName(PrefType::Float);
+  if (!textType || !(isText || isInt || isFloat)) return "unknown type '" + Printable(type) + "'";
+  if (isText) {
+    if (storage == SQLITE_TEXT) return PrefValue(row.Text(2));
+    return "a text entry holds " + std::string(StorageName(storage));
+  }
+  if (storage != SQLITE_INTEGER) {
+    return std::string(isInt ? "int" : "float") + " value is not a whole number but " +
+           std::string(StorageName(storage));
+  }
   const std::int64_t stored = row.Int(2);
-  if (type == TypeName(PrefType::Int) && stored >= std::numeric_limits<std::int32_t>::min() &&
-      stored <= std::numeric_limits<std::int32_t>::max()) {
-    return static_cast<std::int32_t>(stored);
+  if (isInt) {
+    if (stored >= std::numeric_limits<std::int32_t>::min() &&
+        stored <= std::numeric_limits<std::int32_t>::max()) {
+      return PrefValue(static_cast<std::int32_t>(stored));
+    }
+    return "int value " + std::to_string(stored) + " is out of range";
   }
   // Floats are kept as their 32-bit pattern: a REAL column would turn -0 into 0 and NaN into NULL.
-  if (type == TypeName(PrefType::Float) && stored >= 0 &&
-      stored <= std::numeric_limits<std::uint32_t>::max()) {
-    return std::bit_cast<float>(static_cast<std::uint32_t>(stored));
-  }
-  return std::nullopt;
+  if (stored >= 0 && stored <= std::numeric_limits<std::uint32_t>::max())
+    return PrefValue(std::bit_cast<float>(static_cast<std::uint32_t>(stored)));
+  return "float pattern " + std::to_string(stored) + " is out of range";
+}
+
+std::set<std::string> Columns(sqlite3* db, std::string_view table) {
+  Statement info(db, "SELECT name FROM pragma_table_info(?1)");
+  info.BindText(1, table);
+  std::set<std::string> names;
+  while (info.Step()) names.insert(info.Text(0));
+  return names;
 }
 
 Inspection InspectOpenDatabase(sqlite3* db) {
@@ -139,27 +201,36 @@ Inspection InspectOpenDatabase(sqlite3* db) {
   tables.BindText(1, kSchemaTable);
   tables.BindText(2, kValuesTable);
   if (!tables.Step() || tables.Int(0) != 2) {
-    return {FileState::Foreign, "it has no " + std::string(kValuesTable) + " tables", {}};
+    return Foreign("it has no " + std::string(kValuesTable) + " tables");
+  }
+  if (Columns(db, kSchemaTable) != std::set<std::string>{"version"} ||
+      Columns(db, kValuesTable) != std::set<std::string>{"key", "type", "value"}) {
+    return Foreign("its tables have our names but other columns than ours");
   }
   Statement versions(db, "SELECT version FROM " + std::string(kSchemaTable));
   std::vector<std::int64_t> found;
   while (versions.Step()) found.push_back(versions.Int(0));
   if (found != std::vector<std::int64_t>{kSchemaVersion}) {
-    return {FileState::Foreign, "its schema version is not " + std::to_string(kSchemaVersion), {}};
+    return Foreign("its schema version is not " + std::to_string(kSchemaVersion));
   }
 
   Statement check(db, "PRAGMA quick_check");
   if (check.Step() && check.Text(0) != "ok") return Corrupt(check.Text(0));
 
-  Inspection result{FileState::Ours, {}, {}};
+  Inspection result{FileState::Ours, {}, {}, {}};
   Statement rows(db, "SELECT key, type, value FROM " + std::string(kValuesTable));
   while (rows.Step()) {
+    // Read before the text: reading converts a value, and its type is unknown after that.
+    const bool textKey = rows.ColumnType(0) == SQLITE_TEXT;
     std::string key = rows.Text(0);
-    std::optional<PrefValue> value = DecodeValue(rows);
-    if (rows.ColumnType(0) != SQLITE_TEXT || !value) {
-      return Corrupt("entry '" + key + "' has an invalid type or value");
+    auto value = DecodeValue(rows);
+    if (!textKey) {
+      result.dropped.push_back({Printable(key), "its key is not text"});
+    } else if (auto* reason = std::get_if<std::string>(&value)) {
+      result.dropped.push_back({Printable(key), std::move(*reason)});
+    } else {
+      result.entries.emplace(std::move(key), std::get<PrefValue>(std::move(value)));
     }
-    result.entries.emplace(std::move(key), std::move(*value));
   }
   return result;
 }
@@ -190,7 +261,7 @@ enum class Companions { MayCreate, MustNotCreate };
 Inspection Inspect(const fs::path& file, Companions companions) {
   // Permission problems are checked first so they are not mistaken for corruption.
   const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return {FileState::Unreadable, std::strerror(errno), {}};
+  if (fd < 0) return {FileState::Unreadable, std::strerror(errno), {}, {}};
   ::close(fd);
 
   // Reading a database in WAL mode creates its -wal and -shm files. Without a -wal file
@@ -345,6 +416,63 @@ fs::path Absolute(const fs::path& file) {
   return absolute;
 }
 
+std::string NotWritable(const fs::path& file, std::string_view what, int error) {
+  return "preferences file " + Quoted(file) + " cannot be written (" + std::string(what) + ": " +
+         std::strerror(error) +
+         "); make the file and its folder writable, or choose another save file";
+}
+
+// Refuses before anything is read or moved: SQLite keeps its log and index beside the file,
+// so a store needs its folder writable as much as the file itself.
+void CheckWritable(const fs::path& file) {
+  if (::access(file.parent_path().c_str(), W_OK) != 0)
+    throw PreferenceStoreError(NotWritable(file, "its folder", errno));
+  // An unreadable file is moved aside later, like a corrupt one.
+  if (::access(file.c_str(), F_OK) == 0 && ::access(file.c_str(), R_OK) == 0 &&
+      ::access(file.c_str(), W_OK) != 0)
+    throw PreferenceStoreError(NotWritable(file, "the file", errno));
+}
+
+// Opens (creating when missing) and locks the file at `file`. Another process holding it
+// is an error. A file moved away or replaced between the open and the lock is opened again,
+// so the lock always belongs to the file now at that name.
+int LockStoreFile(const fs::path& file) {
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+      throw PreferenceStoreError("cannot open preferences file " + Quoted(file) + ": " +
+                                 std::strerror(errno));
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      const int error = errno;
+      ::close(fd);
+      if (error == EWOULDBLOCK) {
+        throw PreferenceStoreInUse("preferences file " + Quoted(file) +
+                                   " is in use by another process; close the other game first, "
+                                   "or choose another save file");
+      }
+      throw PreferenceStoreError("cannot lock preferences file " + Quoted(file) + ": " +
+                                 std::strerror(error));
+    }
+    struct stat opened {};
+    struct stat named {};
+    if (::fstat(fd, &opened) == 0 && ::stat(file.c_str(), &named) == 0 &&
+        opened.st_dev == named.st_dev && opened.st_ino == named.st_ino) {
+      return fd;
+    }
+    ::close(fd);
+  }
+  throw PreferenceStoreError("cannot lock preferences file " + Quoted(file) +
+                             ": it keeps being replaced");
+}
+
+std::string DroppedText(const std::vector<DroppedEntry>& dropped) {
+  std::string text;
+  for (const auto& entry : dropped)
+    text += (text.empty() ? "" : ", ") + ("'" + entry.key + "' (" + entry.reason + ")");
+  return text;
+}
+
 }  // namespace
 
 PrefType TypeOf(const PrefValue& value) {
@@ -367,6 +495,21 @@ void PreferenceStore::CloseDatabase::operator()(sqlite3* db) const {
   sqlite3_close_v2(db);
 }
 
+PreferenceStore::FileLock::FileLock(FileLock&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)) {}
+
+PreferenceStore::FileLock& PreferenceStore::FileLock::operator=(FileLock&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = std::exchange(other.fd_, -1);
+  }
+  return *this;
+}
+
+PreferenceStore::FileLock::~FileLock() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
 PreferenceStore::PreferenceStore() = default;
 
 PreferenceStore::PreferenceStore(PreferenceStore&& other) noexcept = default;
@@ -376,7 +519,9 @@ PreferenceStore& PreferenceStore::operator=(PreferenceStore&& other) noexcept {
     if (db_) Commit();
     values_ = std::move(other.values_);
     pending_ = std::move(other.pending_);
-    db_ = std::move(other.db_);
+    dropped_ = std::move(other.dropped_);
+    db_ = std::move(other.db_);  // closes ours before its lock goes
+    lock_ = std::move(other.lock_);
     file_ = std::move(other.file_);
     readOnly_ = other.readOnly_;
   }
@@ -396,22 +541,33 @@ PreferenceStore::OpenResult PreferenceStore::Open(const fs::path& requested) {
                                ": " + ec.message());
   }
 
-  Inspection found;
   const fs::file_status status = fs::status(file, ec);
-  if (fs::exists(status)) {
-    if (!fs::is_regular_file(status)) {
-      throw PreferenceStoreError("preferences file " + Quoted(file) + " is not a regular file");
-    }
-    found = Inspect(file, Companions::MayCreate);
+  if (fs::exists(status) && !fs::is_regular_file(status)) {
+    throw PreferenceStoreError("preferences file " + Quoted(file) + " is not a regular file");
   }
+  CheckWritable(file);
 
   OpenResult result;
+  // A file that cannot be read cannot be locked either; it is moved aside unlocked.
+  const bool readable = !fs::exists(status) || ::access(file.c_str(), R_OK) == 0;
+  if (readable) result.store.lock_ = FileLock(LockStoreFile(file));
+  Inspection found = Inspect(file, Companions::MayCreate);
+
   if (found.state != FileState::Ours && found.state != FileState::Empty) {
     const fs::path aside = MoveAside(file, AsideWord(found.state));
     result.warning = Describe(file, found) + "; kept it as " + Quoted(aside) +
                      " and started with empty preferences";
     found.entries.clear();
+  } else if (!found.dropped.empty()) {
+    const fs::path aside = MoveAside(file, "corrupt");
+    result.warning = "preferences file " + Quoted(file) +
+                     " has entries that cannot be read: " + DroppedText(found.dropped) +
+                     "; kept the file as it was as " + Quoted(aside) +
+                     " and went on with its other " + std::to_string(found.entries.size()) +
+                     " entries";
   }
+  // The lock went with a file moved aside; the new file at the name needs its own.
+  if (result.warning) result.store.lock_ = FileLock(LockStoreFile(file));
 
   sqlite3* raw = nullptr;
   const int rc =
@@ -427,6 +583,11 @@ PreferenceStore::OpenResult PreferenceStore::Open(const fs::path& requested) {
                                failure.message);
   }
   result.store.file_ = file;
+  if (!found.dropped.empty()) {
+    // The readable entries are saved into the new file at once, before any frame.
+    for (const auto& [key, value] : found.entries) result.store.pending_.emplace(key, value);
+    if (auto failure = result.store.Commit()) throw PreferenceStoreError(*failure);
+  }
   result.store.values_ = std::move(found.entries);
   return result;
 }
@@ -446,9 +607,16 @@ PreferenceStore PreferenceStore::OpenReadOnly(const fs::path& requested) {
 
   PreferenceStore store;
   store.values_ = std::move(found.entries);
+  store.dropped_ = std::move(found.dropped);
   store.file_ = file;
   store.readOnly_ = true;
   return store;
+}
+
+std::optional<PrefType> PreferenceStore::TypeAt(std::string_view key) const {
+  const auto found = values_.find(key);
+  if (found == values_.end()) return std::nullopt;
+  return TypeOf(found->second);
 }
 
 std::int32_t PreferenceStore::GetInt(std::string_view key, std::int32_t fallback) const {
@@ -539,6 +707,7 @@ std::optional<std::string> PreferenceStore::Commit() {
 std::optional<std::string> PreferenceStore::Close() {
   std::optional<std::string> error = Commit();
   db_.reset();
+  lock_ = FileLock();
   return error;
 }
 

@@ -28,9 +28,21 @@ struct PrefEntry {
   PrefValue value;
 };
 
+// A row of a store file that could not be read as a value, and why.
+struct DroppedEntry {
+  std::string key;  // printable: bytes outside ASCII text are written as \xNN
+  std::string reason;
+};
+
 // Raised when a preferences file cannot be used and nothing safe can be done about it.
 struct PreferenceStoreError : std::runtime_error {
   using std::runtime_error::runtime_error;
+};
+
+// Raised when another process has the file open for writing: two writers would each save
+// their own stale copy of the values over the other's.
+struct PreferenceStoreInUse : PreferenceStoreError {
+  using PreferenceStoreError::PreferenceStoreError;
 };
 
 // The persistent key-value store behind Preferences: typed values under text keys,
@@ -42,15 +54,20 @@ class PreferenceStore {
   // A store that lives only in memory; Commit() has nothing to save.
   PreferenceStore();
 
-  // For the game: creates the file (and its folder) when missing. A corrupt, foreign or
-  // unreadable file is moved aside under a free name and the store starts empty; the
-  // warning then says what happened, naming both files. Throws PreferenceStoreError
-  // when no usable store can be set up at `file` without losing the old one.
+  // For the game: creates the file (and its folder) when missing, and holds it for
+  // writing until closed. A corrupt, foreign or unreadable file is moved aside under a free
+  // name and the store starts empty; a file of ours with rows that cannot be read is moved
+  // aside too, and the store goes on with the readable rows, written back at once. The
+  // warning then says what happened, naming both files and every dropped key.
+  // Throws PreferenceStoreInUse when another process holds the file, and
+  // PreferenceStoreError when the file or its folder cannot be written or no usable store
+  // can be set up at `file` without losing the old one.
   static OpenResult Open(const std::filesystem::path& file);
 
-  // For tools: reads an existing store without creating, moving or writing anything.
-  // Throws PreferenceStoreError naming the file when it is missing, corrupt or foreign.
-  // Setters throw std::logic_error on such a store.
+  // For tools: reads an existing store without creating, moving, locking or writing
+  // anything, also while a game holds it. Rows that cannot be read are left out and listed
+  // by Dropped(). Throws PreferenceStoreError naming the file when it is missing, corrupt
+  // or foreign. Setters throw std::logic_error on such a store.
   static PreferenceStore OpenReadOnly(const std::filesystem::path& file);
 
   PreferenceStore(PreferenceStore&& other) noexcept;
@@ -59,6 +76,8 @@ class PreferenceStore {
   // to see it.
   ~PreferenceStore();
 
+  // The type the key holds, if it is there.
+  std::optional<PrefType> TypeAt(std::string_view key) const;
   // A missing key, or one holding another type, gives the fallback.
   std::int32_t GetInt(std::string_view key, std::int32_t fallback) const;
   float GetFloat(std::string_view key, float fallback) const;
@@ -72,9 +91,13 @@ class PreferenceStore {
 
   // Every entry, sorted by key (byte order).
   std::vector<PrefEntry> Entries() const;
+  // The rows of the file that were left out when it was opened.
+  const std::vector<DroppedEntry>& Dropped() const { return dropped_; }
 
-  // Saves every set and delete since the last commit in one transaction. On failure the
-  // changes stay pending for the next commit and the error names the file.
+  // Saves every set and delete since the last commit in one transaction: the batch stays
+  // whole, so a purchase (money and the item) is saved entirely or not at all. On failure
+  // the changes stay pending, joined by later ones, for the next commit, and the error
+  // names the file.
   std::optional<std::string> Commit();
   // Commits, then closes the file; the store keeps working in memory afterwards.
   std::optional<std::string> Close();
@@ -83,12 +106,29 @@ class PreferenceStore {
   struct CloseDatabase {
     void operator()(sqlite3* db) const;
   };
+  // An exclusive lock on the open store file, released when the descriptor is closed,
+  // also by the kernel when the process dies.
+  class FileLock {
+   public:
+    FileLock() = default;
+    explicit FileLock(int fd) : fd_(fd) {}
+    FileLock(FileLock&& other) noexcept;
+    FileLock& operator=(FileLock&& other) noexcept;
+    ~FileLock();
+
+   private:
+    int fd_ = -1;
+  };
 
   void Set(std::string_view key, PrefValue value);
 
   std::map<std::string, PrefValue, std::less<>> values_;
   // Changes not yet committed: a value to write, or nullopt for a delete.
   std::map<std::string, std::optional<PrefValue>, std::less<>> pending_;
+  std::vector<DroppedEntry> dropped_;
+  // Declared before db_ so it is released after the connection closes: closing another
+  // descriptor of the file while SQLite has it open would drop SQLite's own locks.
+  FileLock lock_;
   std::unique_ptr<sqlite3, CloseDatabase> db_;
   std::filesystem::path file_;
   bool readOnly_ = false;

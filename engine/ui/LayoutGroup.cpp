@@ -32,8 +32,10 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, Axis axis, float posit
 }
 
 void UpdateLayout(Scene& scene) {
-  // Depth-first order puts containers before what they contain.
-  const std::vector<LayoutGroup*> groups = scene.FindComponents<LayoutGroup>();
+  // Depth-first order puts containers before what they contain. One vector for every
+  // frame, so a steady frame does not allocate.
+  static std::vector<LayoutGroup*> groups;
+  scene.FindComponents(groups);
   const auto run = [](LayoutGroup* group, void (LayoutGroup::*step)()) {
     if (group->IsActiveAndEnabled()) Lifecycle::Call(*group, "layout", [&] { (group->*step)(); });
   };

@@ -1,5 +1,6 @@
 #pragma once
-// A static, process-wide multicast notification with a fixed payload. Handlers are an
+// A multicast notification with a fixed payload: static and process-wide on the hubs, or
+// an instance event owned by a component (a tuning shop's preview event). Handlers are an
 // owner and one of its member operations; the slot holds an immutable list that is
 // replaced as a whole by compare-and-swap, so a Send walks a list nobody changes.
 //
@@ -8,11 +9,18 @@
 //
 // The operation's parameter types must be the channel's payload types exactly
 // (int, const std::string&, const CarData&, an enum).
+//
+// Sends run on the thread that made the channel (the main thread: every channel is a
+// static); subscribing and unsubscribing are safe from any thread. A Send costs a load
+// and one indirect call per handler: it takes no lock and counts no reference, because
+// a list replaced while a Send walks it is only freed, by the main thread, once no Send
+// is running.
 #include <atomic>
 #include <cstddef>
 #include <cstring>
-#include <memory>
+#include <optional>
 #include <string>
+#include <thread>
 #include <type_traits>
 #include <vector>
 
@@ -20,7 +28,8 @@
 
 namespace Korvane {
 
-// What every channel offers the guard and the tests, whatever its payload.
+// What every channel offers the guard and the tests, whatever its payload, and the
+// keeping of the published lists.
 class ChannelBase {
  public:
   explicit ChannelBase(std::string name);
@@ -39,8 +48,62 @@ class ChannelBase {
   // Every channel of the process, in order of construction.
   static const std::vector<ChannelBase*>& All();
 
+ protected:
+  // A published list: this header, then `size` handlers. Never changed once published.
+  struct alignas(16) List {
+    std::size_t size;
+    std::size_t capacity;  // handlers that fit
+    List* nextRetired;
+  };
+
+  // On the home thread the last two freed lists are kept for the next changes, so
+  // subscribing and unsubscribing in turn (a window opened and closed) stays off the heap.
+  List* Allocate(std::size_t handlers, std::size_t handlerSize, bool home);
+  void Free(List* list, bool home) const;
+
+  List* Current() const { return slot_.load(std::memory_order_acquire); }
+  bool OnHomeThread() const { return std::this_thread::get_id() == home_; }
+
+  // Keeps the lists a Send walks alive until the outermost Send ends.
+  class SendScope {
+   public:
+    explicit SendScope(const ChannelBase& channel) : channel_(channel) { ++channel_.sending_; }
+    SendScope(const SendScope&) = delete;
+    SendScope& operator=(const SendScope&) = delete;
+    ~SendScope() {
+      if (--channel_.sending_ == 0 && channel_.retired_.load(std::memory_order_relaxed))
+        channel_.Reclaim();
+    }
+
+   private:
+    const ChannelBase& channel_;
+  };
+
+  // Writers other than the home thread announce themselves, so the home thread never
+  // frees a list they may still be copying.
+  void BeginWrite(bool home) {
+    if (!home) otherWriters_.fetch_add(1);
+  }
+  void EndWrite(bool home) {
+    if (!home) otherWriters_.fetch_sub(1);
+  }
+  // `old` was just swapped out of the slot: freed now when nobody can be reading it,
+  // otherwise kept until the home thread finds it unread.
+  void Replaced(List* old, bool home);
+
+  std::atomic<List*> slot_{nullptr};
+
  private:
+  void Retire(List* first, List* last) const;
+  void Reclaim() const;
+  static void Release(List* list);
+
   std::string name_;
+  std::thread::id home_ = std::this_thread::get_id();
+  mutable std::atomic<List*> retired_{nullptr};
+  std::atomic<int> otherWriters_{0};
+  mutable int sending_ = 0;       // Sends running on the home thread, nested ones included
+  mutable List* spares_[2] = {};  // home thread only
 };
 
 // The identity the guard compares: a component is known by its Component address, so a
@@ -64,7 +127,11 @@ class Channel final : public ChannelBase {
   requires std::is_base_of_v<Class, Owner>
   void Subscribe(Owner* owner, void (Class::*operation)(Args...)) {
     const Handler handler = Make(owner, operation);
-    Change([&](List& list) { list.push_back(handler); });
+    Change([&](const Handler* old, std::size_t size, Handler* out) -> std::optional<std::size_t> {
+      std::copy(old, old + size, out);
+      out[size] = handler;
+      return size + 1;
+    });
   }
 
   // Removes the last entry equal to the handler; without one the list stays as it was.
@@ -72,40 +139,52 @@ class Channel final : public ChannelBase {
   requires std::is_base_of_v<Class, Owner>
   void Unsubscribe(Owner* owner, void (Class::*operation)(Args...)) {
     const Handler handler = Make(owner, operation);
-    Change([&](List& list) {
-      for (auto it = list.rbegin(); it != list.rend(); ++it)
-        if (*it == handler) {
-          list.erase(std::next(it).base());
-          return;
+    Change([&](const Handler* old, std::size_t size, Handler* out) -> std::optional<std::size_t> {
+      for (std::size_t i = size; i-- > 0;)
+        if (old[i] == handler) {
+          std::copy(old, old + i, out);
+          std::copy(old + i + 1, old + size, out + i);
+          return size - 1;
         }
+      return std::nullopt;
     });
   }
 
   // Calls the handlers of the list read once, in subscription order. An exception
   // escaping a handler ends the Send and reaches the caller.
   void Send(Args... payload) const {
-    const std::shared_ptr<const List> list = slot_.load();
+    const List* list = Current();
     if (!list) return;
-    for (const Handler& handler : *list) handler.call(handler, payload...);
+    const SendScope scope(*this);
+    const Handler* handlers = HandlersOf(list);
+    for (std::size_t i = 0, size = list->size; i < size; ++i)
+      handlers[i].call(handlers[i], payload...);
   }
 
   int Count() const {
-    const std::shared_ptr<const List> list = slot_.load();
-    return list ? static_cast<int>(list->size()) : 0;
+    const List* list = Current();
+    return list ? static_cast<int>(list->size) : 0;
   }
 
   std::vector<const void*> Owners() const override {
     std::vector<const void*> owners;
-    if (const auto list = slot_.load())
-      for (const Handler& handler : *list) owners.push_back(handler.owner);
+    if (const List* list = Current())
+      for (std::size_t i = 0; i < list->size; ++i) owners.push_back(HandlersOf(list)[i].owner);
     return owners;
   }
   void RemoveOwner(const void* owner) override {
-    Change([&](List& list) {
-      std::erase_if(list, [&](const Handler& h) { return h.owner == owner; });
+    Change([&](const Handler* old, std::size_t size, Handler* out) -> std::optional<std::size_t> {
+      const Handler* end = std::remove_copy_if(old, old + size, out,
+                                               [&](const Handler& h) { return h.owner == owner; });
+      const auto kept = static_cast<std::size_t>(end - out);
+      return kept == size ? std::nullopt : std::optional(kept);
     });
   }
-  void Clear() override { slot_.store(nullptr); }
+  void Clear() override {
+    Change([](const Handler*, std::size_t size, Handler*) -> std::optional<std::size_t> {
+      return size == 0 ? std::nullopt : std::optional<std::size_t>(0);
+    });
+  }
 
  private:
   // Room for any member-function pointer of a non-virtual-base class.
@@ -116,14 +195,19 @@ class Channel final : public ChannelBase {
     const void* owner;  // identity, see OwnerIdentity
     void (*call)(const Handler&, Args...);
     bool (*same)(const Handler&, const Handler&);
-    alignas(std::max_align_t) Storage operation;
+    Storage operation;  // read with memcpy, so no alignment is needed
 
     bool operator==(const Handler& other) const {
       return owner == other.owner && target == other.target && call == other.call &&
              same(*this, other);
     }
   };
-  using List = std::vector<Handler>;
+  static_assert(std::is_trivially_copyable_v<Handler> && alignof(Handler) <= alignof(List));
+
+  static Handler* HandlersOf(List* list) { return reinterpret_cast<Handler*>(list + 1); }
+  static const Handler* HandlersOf(const List* list) {
+    return reinterpret_cast<const Handler*>(list + 1);
+  }
 
   template <class Class>
   struct Bound {
@@ -152,20 +236,35 @@ class Channel final : public ChannelBase {
   }
 
   // Read, build a new list, swap it in if the slot still holds what was read; else retry
-  // from the fresh value. An empty list is stored as the empty slot.
+  // from the fresh value. `edit` writes the new handlers (room for one more than the old
+  // list) and returns their number, or nothing when the list stays as it was. An empty
+  // list is stored as the empty slot.
   template <class Edit>
   void Change(Edit edit) {
-    std::shared_ptr<const List> seen = slot_.load();
+    const bool home = OnHomeThread();
+    BeginWrite(home);
+    List* seen = slot_.load();
     for (;;) {
-      auto next = seen ? std::make_shared<List>(*seen) : std::make_shared<List>();
-      edit(*next);
-      std::shared_ptr<const List> replacement;
-      if (!next->empty()) replacement = std::move(next);
-      if (slot_.compare_exchange_weak(seen, replacement)) return;
+      const std::size_t size = seen ? seen->size : 0;
+      List* next = Allocate(size + 1, sizeof(Handler), home);
+      const std::optional<std::size_t> kept =
+          edit(seen ? HandlersOf(seen) : nullptr, size, HandlersOf(next));
+      if (!kept) {
+        Free(next, home);
+        EndWrite(home);
+        return;
+      }
+      next->size = *kept;
+      if (*kept == 0) {
+        Free(next, home);
+        next = nullptr;
+      }
+      if (slot_.compare_exchange_weak(seen, next)) break;
+      Free(next, home);
     }
+    Replaced(seen, home);
+    EndWrite(home);
   }
-
-  std::atomic<std::shared_ptr<const List>> slot_;
 };
 
 // Empties every channel: tests start from no subscribers.

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/TempFolder.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "src/core/GameSettings.h"
 
 namespace app {
@@ -61,7 +62,7 @@ TEST_F(CliTest, HelpDescribesTheProgramAndEachCommand) {
   for (const char* command : {"play", "run", "prefs"}) EXPECT_THAT(program.out, HasSubstr(command));
 
   const std::pair<const char*, std::vector<const char*>> commands[] = {
-      {"play", {"--store", "--probe-url", "--size"}},
+      {"play", {"--store", "--probe-url", "--size", "--controls", "steer|arrows|keyboard"}},
       {"run",
        {"SCRIPT", "--step", "--size", "--store", "--log", "--scene", "--probe-url", "--analytics",
         "Exit status"}},
@@ -86,6 +87,7 @@ TEST_F(CliTest, UsageErrorsExitWithTwo) {
       {"run", script, "--step", "fast"},
       {"run", script, "--frobnicate"},
       {"play", "--size", "wide"},
+      {"play", "--controls", "wheel"},
   };
   for (const auto& arguments : cases) {
     std::vector<const char*> argv{"parking-game"};
@@ -93,6 +95,16 @@ TEST_F(CliTest, UsageErrorsExitWithTwo) {
     std::ostringstream out, err;
     EXPECT_EQ(RunCli(static_cast<int>(argv.size()), argv.data(), out, err), 2)
         << ::testing::PrintToString(arguments);
+  }
+}
+
+// An empty address must not fall back to the probe's default on the internet.
+TEST_F(CliTest, AnEmptyProbeAddressIsABadArgument) {
+  const std::string script = Script("empty.scn", "");
+  for (const auto& outcome :
+       {Run({"run", script, "--probe-url", ""}), Run({"play", "--probe-url", ""})}) {
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_THAT(outcome.err, HasSubstr("--probe-url"));
   }
 }
 
@@ -183,6 +195,20 @@ TEST_F(CliTest, ADamagedStoreIsMovedAsideAndTheRunStartsEmpty) {
   EXPECT_EQ(files, 1);
   EXPECT_TRUE(keptOld);
   EXPECT_THAT(Run({"prefs", "--store", store}).out, HasSubstr("Coins"));
+}
+
+TEST_F(CliTest, AStoreInUseIsRefusedWithTwoAndStillListed) {
+  const std::string store = File("prefs.db");
+  auto held = engine::PreferenceStore::Open(store);
+  held.store.SetInt("Dollars", 5000);
+  ASSERT_EQ(held.store.Commit(), std::nullopt);
+  const std::string script = Script("spend.scn", "pref set int Dollars 100\nframes 1\n");
+  const Outcome run = Run({"run", script, "--store", store});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_THAT(run.err, HasSubstr("in use by another process"));
+  const Outcome listed = Run({"prefs", "--store", store});
+  EXPECT_EQ(listed.status, 0) << listed.err;
+  EXPECT_THAT(listed.out, HasSubstr("5000"));
 }
 
 TEST_F(CliTest, DumpWritesTheSceneAsJsonToAFile) {

@@ -45,14 +45,15 @@ TEST_F(CitySceneTest, EveryNamedObjectOnceAndNoNameShared) {
     if (root->Name() != "PlayerCar") Count(*root, names);
   ++names["PlayerCar"];
   for (const auto& [name, count] : names)
-    if (name != "Label") {  // button captions, reached through their button's path
+    // Captions and icons of buttons, reached through their button's path.
+    if (name != "Label" && name != "Icon") {
       EXPECT_EQ(count, 1) << name;
     }
   std::vector<std::string> expected = {
-      "CityCamera",      "PlayerCar",         "Levels",           "FreeDrive",   "LevelClock",
-      "HitCount",        "CurrentTime",       "ParkingCountdown", "FinishPanel", "FailurePanel",
-      "RetryButton",     "FinishRetryButton", "ContinueButton",   "ExitButton",  "FinishHitCount",
-      "FailureHitCount", "FinishLinePanel"};
+      "CityCamera",     "PlayerCar",    "Levels",         "FreeDrive",
+      "LevelClock",     "HitCount",     "CurrentTime",    "ParkingCountdown",
+      "FinishPanel",    "FailurePanel", "RetryButton",    "FinishRetryButton",
+      "ContinueButton", "ExitButton",   "FinishHitCount", "FinishLinePanel"};
   for (int i = 1; i <= 20; ++i) {
     expected.push_back("Level" + std::to_string(i));
     expected.push_back("ParkingTarget" + std::to_string(i));
@@ -83,7 +84,7 @@ TEST_F(CitySceneTest, TheCarStartsAtTheLevelsSpawnPointAndTheClockRuns) {
   ASSERT_NE(car, nullptr);
   EXPECT_LT(glm::distance(car->GetTransform().Position(),
                           scene.Find("SpawnPoint5")->GetTransform().Position()),
-            1e-3f);
+            0.01f);  // the springs settle in the first frame
   auto* manager = scene.FindComponent<vehicle::LevelManager>();
   ASSERT_NE(manager, nullptr);
   EXPECT_EQ(manager->GetState(), vehicle::LevelManager::State::Running);
@@ -100,7 +101,7 @@ TEST_F(CitySceneTest, FreeDrivingHidesTheLevelsAndTheirLabels) {
   ASSERT_NE(scene.Find("PlayerCar"), nullptr);
   EXPECT_LT(glm::distance(scene.Find("PlayerCar")->GetTransform().Position(),
                           scene.Find("FreeDriveSpawn")->GetTransform().Position()),
-            1e-3f);
+            0.01f);  // the springs settle in the first frame
 }
 
 }  // namespace

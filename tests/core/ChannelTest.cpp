@@ -122,6 +122,50 @@ TEST_F(ChannelTest, UnsubscribingDuringASendStillRunsTheListRead) {
   EXPECT_EQ(changer.runs, 2);
 }
 
+// Several replacements in one Send, and in a Send nested in it: every list read stays
+// whole until its Send ends (the sanitizer build checks that none is read after freeing).
+struct Reshuffler {
+  Channel<>* channel;
+  Recorder* others;  // three recorders
+  int depth = 0;
+  void Run() {
+    if (depth++ > 0) return;
+    channel->Unsubscribe(&others[0], &Recorder::Ping);
+    channel->Unsubscribe(&others[1], &Recorder::Ping);
+    channel->Send();  // reads the list as it is now: Run and c
+    channel->Subscribe(&others[0], &Recorder::Pong);
+    channel->Unsubscribe(&others[2], &Recorder::Ping);
+  }
+  void Fail() {
+    channel->Unsubscribe(&others[0], &Recorder::Pong);
+    throw std::runtime_error("after changing the list");
+  }
+};
+
+TEST_F(ChannelTest, ListsReplacedDuringASendLiveUntilItEnds) {
+  Recorder others[] = {{"a", &journal}, {"b", &journal}, {"c", &journal}};
+  Reshuffler reshuffler{&channel, others};
+  channel.Subscribe(&reshuffler, &Reshuffler::Run);
+  for (Recorder& each : others) channel.Subscribe(&each, &Recorder::Ping);
+  channel.Send();
+  EXPECT_EQ(journal, (std::vector<std::string>{"c.Ping", "a.Ping", "b.Ping", "c.Ping"}));
+
+  // Now [Run, a.Pong]; the nested Send runs a.Pong, Run adds a second one.
+  journal.clear();
+  reshuffler.depth = 0;
+  channel.Send();
+  EXPECT_EQ(journal, (std::vector<std::string>{"a.Pong", "a.Pong"}));
+
+  // A Send that ends in an exception frees what it kept as well.
+  channel.Unsubscribe(&reshuffler, &Reshuffler::Run);
+  channel.Subscribe(&reshuffler, &Reshuffler::Fail);
+  journal.clear();
+  EXPECT_THROW(channel.Send(), std::runtime_error);
+  channel.Unsubscribe(&reshuffler, &Reshuffler::Fail);
+  channel.Send();
+  EXPECT_EQ(journal, (std::vector<std::string>{"a.Pong", "a.Pong", "a.Pong"}));
+}
+
 TEST_F(ChannelTest, AFailingHandlerEndsTheSendAndReachesTheSender) {
   channel.Subscribe(&a, &Recorder::Ping);
   channel.Subscribe(&b, &Recorder::Fail);

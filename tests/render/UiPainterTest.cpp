@@ -26,7 +26,9 @@ TEST_F(UiPainterTest, EveryPictureStyleShowsItsColourInsideItsRectangleAndNothin
     AddImage(canvas, "Shown", {400, 200}, {400, 400}, kRed, style);
     const Surface surface = Draw();
     const Color center = At(surface, Vec2(600, 400) * kQuarter);
-    EXPECT_TRUE(Near(center, kRed, 0.05f)) << Text(center);
+    // The star not earned is the one style drawn darker than its tint.
+    const Color tint = style == "star-dim" ? Color{kRed.r * 0.3f, 0, 0, 1} : kRed;
+    EXPECT_TRUE(Near(center, tint, 0.05f)) << Text(center);
     const Color outside = At(surface, Vec2(300, 400) * kQuarter);
     EXPECT_TRUE(Near(outside, {0, 0, 0, 1})) << Text(outside);
   }

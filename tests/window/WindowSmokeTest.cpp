@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/TempFolder.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "window/Program.h"
 
 namespace test {
@@ -83,6 +84,17 @@ TEST_F(WindowSmokeTest, ClosingTheWindowSavesAndExitsWithStatus0) {
   const Finished run = PlayUnderXvfb(140, {"timeout", "--preserve-status", "-s", "TERM", "4"}, {});
   EXPECT_EQ(run.status, 0) << run.output;
   ExpectStoreReadable();
+}
+
+// Two games on one save file would each write back their own stale values.
+TEST_F(WindowSmokeTest, AStoreInUseByAnotherProcessIsRefusedWithStatus2) {
+  RequireXvfb();
+  auto held = engine::PreferenceStore::Open(Store());
+  held.store.SetInt("Dollars", 5000);
+  ASSERT_EQ(held.store.Commit(), std::nullopt);
+  const Finished run = PlayUnderXvfb(160, {}, {"--quit-after", "4"});
+  EXPECT_EQ(run.status, 2) << run.output;
+  EXPECT_NE(run.output.find("in use by another process"), std::string::npos) << run.output;
 }
 
 }  // namespace

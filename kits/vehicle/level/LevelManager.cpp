@@ -6,13 +6,13 @@
 
 #include "engine/Preferences.h"
 #include "engine/Scene.h"
-#include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Contact.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Label.h"
 #include "kits/vehicle/CarController.h"
+#include "kits/vehicle/PlayerCar.h"
 #include "kits/vehicle/level/ClockText.h"
 #include "kits/vehicle/level/ParkingArea.h"
 #include "kits/vehicle/level/ParkingLevel.h"
@@ -70,12 +70,7 @@ bool LevelManager::FindLevelAndCar() {
   if (!scene) return false;
   level_ = scene->FindComponent<ParkingLevel>();
   target_ = level_ ? level_->Object().GetComponentInChildren<ParkingArea>() : nullptr;
-  car_ = nullptr;
-  for (CarController* car : scene->FindComponents<CarController>())
-    if (car->Object().Tag() == PlayerTag) {
-      car_ = car;
-      break;
-    }
+  car_ = FindPlayerCar(*scene);
   return level_ && car_;
 }
 
@@ -192,26 +187,6 @@ void LevelManager::End(engine::SceneObject* panel) {
   if (parkingCountdownLabel) Show(&parkingCountdownLabel->Object(), false);
   if (auto* body = car_->GetComponent<engine::Rigidbody>()) body->isKinematic = true;
   car_->SetEnabled(false);
-}
-
-void LevelManager::Retry() {
-  Load(engine::SceneManager::ActiveName());
-}
-
-void LevelManager::Continue() {
-  AddOne(LevelIdKey);
-  Load(engine::SceneManager::ActiveName());
-}
-
-void LevelManager::Exit() {
-  Load(exitScene);
-}
-
-void LevelManager::Load(const std::string& scene) {
-  if (loadScene)
-    loadScene(scene);
-  else
-    engine::SceneManager::LoadNow(scene);
 }
 
 void LevelManager::Describe(nlohmann::json& out) const {

@@ -1,15 +1,13 @@
 #pragma once
 // The vehicle kit's level logic: runs the level's countdown clock, counts the player's
 // hits on the level's obstacles, watches the parking target, and ends the level with a
-// pass (result keys, finish panel) or a failure (failure panel). Its panel buttons retry,
-// continue to the next level, or leave.
+// pass (result keys, finish panel) or a failure (failure panel). The buttons that leave
+// the panels are the scene's.
 //
-// The level is the active ParkingLevel of the scene, the car the active CarController
-// whose object is tagged "Player"; both are looked for every frame until found, so the
+// The level is the active ParkingLevel of the scene, the car the player's (PlayerCar.h);
+// both are looked for every frame until found, so the
 // manager does not depend on the order in which the scene starts its components.
-#include <functional>
 #include <map>
-#include <string>
 #include <vector>
 
 #include "engine/Component.h"
@@ -40,7 +38,6 @@ class LevelManager : public engine::Component {
   static constexpr const char* TotalCollisionsKey = "TotalCollisions";
   static constexpr const char* LevelNumKey = "LevelNum";
   static constexpr const char* PassedLevelsKey = "PassedLevels";
-  static constexpr const char* PlayerTag = "Player";
 
   enum class State { Waiting, Running, Passed, Failed };
 
@@ -55,20 +52,12 @@ class LevelManager : public engine::Component {
 
   float hitInterval = 3;  // seconds in which one obstacle counts at most one hit
   int hitsToFail = 4;
-  std::string exitScene = "Garage";
-  // How the panel buttons change scenes; loads at once when empty.
-  std::function<void(const std::string& scene)> loadScene;
 
   void BeforeFirstFrame() override;
   void OnFrame() override;
 
   // From an obstacle of the level: a body began touching it.
   void OnObstacleHit(const Obstacle& obstacle, const engine::Contact& contact);
-
-  // Panel buttons.
-  void Retry();
-  void Continue();
-  void Exit();
 
   State GetState() const { return state_; }
   int Hits() const { return hits_; }
@@ -90,7 +79,6 @@ class LevelManager : public engine::Component {
   void Pass();
   void Fail();
   void End(engine::SceneObject* panel);
-  void Load(const std::string& scene);
 
   State state_ = State::Waiting;
   int levelIndex_ = 0;

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,18 +13,9 @@ namespace fs = std::filesystem;
 using engine::PreferenceStore;
 using engine::PreferenceStoreError;
 using prefs_test::ReadBytes;
+using prefs_test::RunSql;
 using prefs_test::TempFolder;
 using prefs_test::WriteBytes;
-
-void RunSql(const fs::path& file, const std::string& sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-  char* message = nullptr;
-  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message), SQLITE_OK)
-      << (message ? message : "");
-  sqlite3_free(message);
-  sqlite3_close(db);
-}
 
 void WriteStoreWithManyEntries(const fs::path& file) {
   auto [store, warning] = PreferenceStore::Open(file);
@@ -52,10 +42,13 @@ std::vector<DamageCase> DamageCases() {
          const std::string bytes = ReadBytes(file);
          WriteBytes(file, bytes.substr(0, bytes.size() / 2 + 100));
        }},
-      {"entry with a value of the wrong kind", "corrupt",
+      {"values table with other columns", "foreign",
        [](const fs::path& file) {
-         PreferenceStore::Open(file).store.SetInt("Dollars", 1);
-         RunSql(file, "UPDATE parking_game_prefs SET value = 'lots' WHERE key = 'Dollars'");
+         RunSql(file,
+                "CREATE TABLE parking_game_prefs_schema(version INTEGER NOT NULL);"
+                "INSERT INTO parking_game_prefs_schema VALUES(1);"
+                "CREATE TABLE parking_game_prefs(name TEXT PRIMARY KEY, amount INTEGER);"
+                "INSERT INTO parking_game_prefs VALUES('Dollars', 5000);");
        }},
       {"foreign database", "foreign",
        [](const fs::path& file) {

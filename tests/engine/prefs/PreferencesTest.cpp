@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "PrefsTestFolder.h"
+#include "engine/Log.h"
 #include "engine/prefs/PreferenceStore.h"
 
 namespace {
@@ -53,6 +54,46 @@ TEST_F(PreferencesTest, ForwardsToTheAttachedStoreUntilDetached) {
   auto store = PreferenceStore::OpenReadOnly(file);
   EXPECT_EQ(store.GetInt("Dollars", 0), 300);
   EXPECT_FALSE(store.HasKey("DailyRewardLastClaimTime"));
+}
+
+std::vector<std::string> Warnings() {
+  std::vector<std::string> warnings;
+  for (const auto& line : engine::Log::Lines())
+    if (line.level == engine::LogLevel::Warning) warnings.push_back(line.text);
+  return warnings;
+}
+
+TEST_F(PreferencesTest, AValueOfAnotherTypeReadsAsMissingWithOneWarningPerKey) {
+  PreferenceStore store;
+  store.SetText("BoughtCar1", "1");
+  store.SetText("Dollars", "5000");
+  store.SetFloat("H3", 0.5f);
+  Preferences::Attach(&store);
+  engine::Log::Clear();
+
+  EXPECT_EQ(Preferences::GetInt("BoughtCar1"), 0);
+  EXPECT_EQ(Preferences::GetInt("BoughtCar1", 7), 7);
+  EXPECT_EQ(Preferences::GetInt("Dollars"), 0);
+  EXPECT_EQ(Preferences::GetText("H3", "none"), "none");
+  // Right types and missing keys are not worth a word.
+  EXPECT_EQ(Preferences::GetText("BoughtCar1"), "1");
+  EXPECT_EQ(Preferences::GetFloat("H3"), 0.5f);
+  EXPECT_EQ(Preferences::GetInt("BoughtCar2"), 0);
+
+  const auto warnings = Warnings();
+  ASSERT_EQ(warnings.size(), 3u) << ::testing::PrintToString(warnings);
+  for (const auto& [key, stored, wanted] :
+       std::vector<std::tuple<std::string, std::string, std::string>>{
+           {"'BoughtCar1'", "text", "int"},
+           {"'Dollars'", "text", "int"},
+           {"'H3'", "float", "text"}}) {
+    const auto found = std::ranges::find_if(
+        warnings, [&](const std::string& w) { return w.find(key) != std::string::npos; });
+    ASSERT_NE(found, warnings.end()) << key;
+    EXPECT_NE(found->find("saved as " + stored), std::string::npos) << *found;
+    EXPECT_NE(found->find("read as " + wanted), std::string::npos) << *found;
+  }
+  engine::Log::Clear();
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
 #pragma once
 // A one-minute level for the vehicle kit's level manager: a 3 x 6 m parking target at
 // (0, 10) facing +z with a 2 s hold, two cones, and a 1.8 x 4.4 m car tagged "Player" at
-// the origin. Labels, panels and the driving controls sit on a canvas; the manager's
-// scene changes are recorded instead of loading.
+// the origin. Labels, panels and the driving controls sit on a canvas.
 #include <string>
 #include <vector>
 
@@ -63,7 +62,6 @@ class LevelFixture : public SpineFixture {
       manager->finishPanel = finishPanel;
       manager->failurePanel = failurePanel;
       manager->drivingControls = controls;
-      manager->loadScene = [this](const std::string& name) { loads.push_back(name); };
     });
     Frames(1);
   }
@@ -75,6 +73,13 @@ class LevelFixture : public SpineFixture {
     body->PlaceAtRest({x, 0, z}, engine::QuatFromEuler({0, yaw, 0}));
   }
   void ParkInTarget() { Place(0, 10); }
+  // Keeps the car moving at `velocity` for a while, as a driver holding the pedal would.
+  void Roll(engine::Vec3 velocity, double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds / kStep + 0.5); ++i) {
+      body->SetVelocity(velocity);
+      Frames(1);
+    }
+  }
 
   // What a cone hears when the car's collider begins touching it.
   void Hit(engine::SceneObject& cone) {
@@ -99,7 +104,6 @@ class LevelFixture : public SpineFixture {
   engine::Label *clock = nullptr, *hudHits = nullptr, *panelHits = nullptr;
   engine::Label *currentTime = nullptr, *countdown = nullptr;
   engine::SceneObject *finishPanel = nullptr, *failurePanel = nullptr, *controls = nullptr;
-  std::vector<std::string> loads;
 
  private:
   static engine::SceneObject& AddCone(engine::SceneObject& parent, const std::string& name,

@@ -91,8 +91,7 @@ TEST_F(LevelManagerTest, OnlyThePlayersCarCounts) {
 TEST_F(LevelManagerTest, ACarDrivenIntoAConeIsCountedOnceByThePhysics) {
   LoadLevel();
   Place(6, -4);
-  body->velocity = {0, 0, 4};
-  Wait(2);
+  Roll({0, 0, 3}, 2);
   EXPECT_EQ(HitTexts(), Texts("1"));
   EXPECT_EQ(manager->GetState(), State::Running);
 }
@@ -210,8 +209,7 @@ TEST_F(LevelManagerTest, ParkingNeedsTheWholeCarInsideAndAtRestForTheHoldTime) {
   EXPECT_EQ(manager->GetState(), State::Running);
 
   Place(0, 9.4f);
-  body->velocity = {0, 0, 0.6f};  // rolling through
-  Wait(1);
+  Roll({0, 0, 1}, 1);  // rolling through
   EXPECT_EQ(manager->GetState(), State::Running);
   EXPECT_FALSE(countdown->Object().ActiveSelf());
 
@@ -240,16 +238,6 @@ TEST_F(LevelManagerTest, ATurnedTargetTakesACarTurnedWithIt) {
   Place(0, 10, 270);
   Wait(2.1);
   EXPECT_EQ(manager->GetState(), State::Passed);
-}
-
-TEST_F(LevelManagerTest, PanelButtonsRetryContinueAndExit) {
-  Preferences::SetInt("LevelID", 3);
-  LoadLevel();
-  manager->Retry();
-  manager->Continue();
-  EXPECT_EQ(Preferences::GetInt("LevelID"), 4);
-  manager->Exit();
-  EXPECT_EQ(loads, (std::vector<std::string>{"Level", "Level", "Garage"}));
 }
 
 // The car spawns before its first frame like the manager starts, in no fixed order.
