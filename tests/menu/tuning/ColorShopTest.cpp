@@ -12,11 +12,6 @@ namespace {
 using engine::Preferences;
 using namespace Korvane::Menu;
 
-bool Near(const engine::Color& a, const engine::Color& b, float tolerance = 1e-4f) {
-  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-         std::abs(a.b - b.b) <= tolerance && std::abs(a.a - b.a) <= tolerance;
-}
-
 class ColorShopTest : public TuningFixture {
  protected:
   BoxSlider& Box(const std::string& prefix) { return Get<BoxSlider>(prefix + "Box"); }
