@@ -40,6 +40,10 @@ const CLI::Validator kStep(
     },
     "");
 
+const CLI::Validator kAddress(
+    [](std::string& text) { return text.empty() ? "expected a web address, not nothing" : ""; },
+    "");
+
 template <class Value>
 std::optional<Value> Given(const CLI::Option* option, const Value& value) {
   return option->count() ? std::optional<Value>(value) : std::nullopt;
@@ -57,6 +61,7 @@ struct PlayCommand {
     storeOption = play->add_option("--store", store, "The save file (default: as for prefs)")
                       ->type_name("PATH");
     play->add_option("--probe-url", probeUrl, "The address the connectivity probe asks")
+        ->check(kAddress)
         ->type_name("URL");
     play->add_option("--size", size, "The window's size in pixels")
         ->check(kScreenSize)
@@ -113,6 +118,7 @@ struct RunScenarioCommand {
     sceneOption = run->add_option("--scene", scene, "The first scene (default: the game's first)")
                       ->type_name("NAME");
     run->add_option("--probe-url", options.probeUrl, "The address the connectivity probe asks")
+        ->check(kAddress)
         ->type_name("URL")
         ->capture_default_str();
     analyticsOption = run->add_option("--analytics", analytics,

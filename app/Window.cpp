@@ -36,11 +36,15 @@ struct SdlDeleter {
 template <class T>
 using SdlHandle = std::unique_ptr<T, SdlDeleter>;
 
-// SDL's video for as long as this lives. Quitting all of SDL also closes the desktop
-// services it connected to on the way (the session bus).
+// SDL's video, and its gamepads when it can have them, for as long as this lives.
+// Quitting all of SDL also closes the desktop services it connected to on the way (the
+// session bus).
 class SdlVideo {
  public:
-  SdlVideo() : started_(SDL_Init(SDL_INIT_VIDEO) == 0) {}
+  SdlVideo() : started_(SDL_Init(SDL_INIT_VIDEO) == 0) {
+    if (started_ && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+      std::cerr << "parking-game play: no gamepads: " << SDL_GetError() << '\n';
+  }
   SdlVideo(const SdlVideo&) = delete;
   SdlVideo& operator=(const SdlVideo&) = delete;
   ~SdlVideo() {

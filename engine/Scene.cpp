@@ -1,6 +1,7 @@
 #include "engine/Scene.h"
 
 #include "engine/Lifecycle.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
 namespace {
@@ -11,6 +12,15 @@ void Collect(SceneObject& object, std::string_view name, std::vector<SceneObject
 }
 
 }  // namespace
+
+Scene::Scene(std::string name) : name_(std::move(name)) {}
+
+Scene::~Scene() = default;
+
+PhysicsWorld& Scene::Physics() {
+  if (!physics_) physics_ = std::make_unique<PhysicsWorld>();
+  return *physics_;
+}
 
 const std::vector<void*>& Scene::Cached(const std::type_info& type, bool includeInactive,
                                         Collector collect) const {

@@ -11,9 +11,12 @@
 
 namespace engine {
 
+class PhysicsWorld;
+
 class Scene {
  public:
-  explicit Scene(std::string name) : name_(std::move(name)) {}
+  explicit Scene(std::string name);
+  ~Scene();
 
   const std::string& Name() const { return name_; }
   bool IsLive() const { return live_; }
@@ -52,6 +55,9 @@ class Scene {
     for (std::size_t i = 0; i < cached.size(); ++i) out[i] = static_cast<T*>(cached[i]);
   }
 
+  // The scene's physics world, made at the first step or query.
+  PhysicsWorld& Physics();
+
  private:
   friend class Lifecycle;
   friend class SceneObject;
@@ -76,6 +82,8 @@ class Scene {
 
   std::string name_;
   bool live_ = false;
+  // Declared before the objects so it outlives them: their colliders leave it as they go.
+  std::unique_ptr<PhysicsWorld> physics_;
   std::vector<std::unique_ptr<SceneObject>> roots_;
   std::uint64_t version_ = 1;
   mutable std::vector<CachedList> cached_;

@@ -145,6 +145,30 @@ void Wheel(Surface& surface, const PixelBox& box, const PixelBox& clip, const Co
   FillShape(surface, square, clip, color, Circle(center, radius * 0.2f));
 }
 
+// A wheel seen from the side: the tyre, and a rim in the picture's colour with `spokes`
+// spokes, each `width` (a share of the radius) wide.
+void RimPicture(Surface& surface, const PixelBox& box, const PixelBox& clip, const Color& color,
+                int spokes, float width) {
+  const PixelBox square = CentredSquare(box);
+  const Vec2 center = square.Center();
+  const float radius = square.Width() / 2;
+  FillShape(surface, square, clip, {0.07f, 0.07f, 0.08f, color.a}, Circle(center, radius),
+            CircleCore(center, radius));
+  FillShape(surface, square, clip, Shade(color, 0.35f), Circle(center, radius * 0.68f));
+  FillShape(surface, square, clip, color, Outline(Circle(center, radius * 0.64f), radius * 0.08f));
+  const float half = radius * width / 2;
+  for (int k = 0; k < spokes; ++k) {
+    const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(k) / spokes;
+    const Vec2 along{std::sin(angle), -std::cos(angle)}, across{-along.y, along.x};
+    const Vec2 inner = center + along * (radius * 0.12f);
+    const Vec2 outer = center + along * (radius * 0.64f);
+    FillShape(surface, square, clip, color,
+              Polygon({inner - across * half, outer - across * half * 1.4f,
+                       outer + across * half * 1.4f, inner + across * half}));
+  }
+  FillShape(surface, square, clip, color, Circle(center, radius * 0.16f));
+}
+
 const std::map<std::string, Painter>& Styles() {
   using namespace std::placeholders;
   static const std::map<std::string, Painter> styles = {
@@ -160,6 +184,10 @@ const std::map<std::string, Painter>& Styles() {
       {"lock", Lock},
       {"coin", Coin},
       {"wheel", Wheel},
+      {"rim-a", std::bind(RimPicture, _1, _2, _3, _4, 5, 0.22f)},
+      {"rim-b", std::bind(RimPicture, _1, _2, _3, _4, 10, 0.08f)},
+      {"rim-c", std::bind(RimPicture, _1, _2, _3, _4, 3, 0.40f)},
+      {"rim-d", std::bind(RimPicture, _1, _2, _3, _4, 8, 0.14f)},
   };
   return styles;
 }

@@ -1,7 +1,10 @@
 #include "app/render/WindowInput.h"
 
+#include <algorithm>
+
 #include "app/render/AdOverlay.h"
 #include "engine/Input.h"
+#include "engine/Log.h"
 
 namespace app::render {
 
@@ -32,6 +35,48 @@ Vec2 PointerInPicture(int x, int y, Vec2 windowSize, Vec2 pictureSize) {
   const Vec2 scale{windowSize.x > 0 ? pictureSize.x / windowSize.x : 1,
                    windowSize.y > 0 ? pictureSize.y / windowSize.y : 1};
   return {(x + 0.5f) * scale.x, (windowSize.y - y - 0.5f) * scale.y};
+}
+
+std::optional<std::string> PadButtonName(Uint8 button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      return "DPadLeft";
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      return "DPadRight";
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      return "DPadUp";
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      return "DPadDown";
+    case SDL_CONTROLLER_BUTTON_A:
+      return "PadA";
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<std::string> PadAxisName(Uint8 axis) {
+  switch (axis) {
+    case SDL_CONTROLLER_AXIS_LEFTX:
+      return "LeftStickX";
+    case SDL_CONTROLLER_AXIS_LEFTY:
+      return "LeftStickY";
+    case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+      return "LeftTrigger";
+    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+      return "RightTrigger";
+    default:
+      return std::nullopt;
+  }
+}
+
+float PadAxisValue(Uint8 axis, Sint16 raw) {
+  const float value = std::clamp(static_cast<float>(raw) / SDL_JOYSTICK_AXIS_MAX, -1.0f, 1.0f);
+  // SDL's sticks count downwards; the game's count up.
+  return axis == SDL_CONTROLLER_AXIS_LEFTY ? -value : value;
+}
+
+WindowInput::~WindowInput() {
+  for (const auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
 }
 
 bool WindowInput::Handle(const SDL_Event& event, Vec2 windowSize, Vec2 pictureSize) {
@@ -80,6 +125,13 @@ bool WindowInput::Handle(const SDL_Event& event, Vec2 windowSize, Vec2 pictureSi
       }
       break;
     }
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+    case SDL_CONTROLLERAXISMOTION:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+      HandlePad(event);
+      break;
     case SDL_WINDOWEVENT:
       // Releases never arrive once the window has lost the keyboard and mouse.
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseEverything();
@@ -88,6 +140,58 @@ bool WindowInput::Handle(const SDL_Event& event, Vec2 windowSize, Vec2 pictureSi
       break;
   }
   return false;
+}
+
+void WindowInput::HandlePad(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_CONTROLLERDEVICEADDED: {
+      // `which` is the device's index here, and its instance id in every later event.
+      SDL_GameController* pad = SDL_GameControllerOpen(event.cdevice.which);
+      if (!pad) {
+        engine::Log::Warning(std::string("a gamepad connected but could not be opened: ") +
+                             SDL_GetError());
+        break;
+      }
+      const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+      if (!pads_.emplace(id, pad).second) SDL_GameControllerClose(pad);  // already open
+      break;
+    }
+    case SDL_CONTROLLERDEVICEREMOVED:
+      if (const auto found = pads_.find(event.cdevice.which); found != pads_.end()) {
+        SDL_GameControllerClose(found->second);
+        pads_.erase(found);
+      }
+      // What it held is never released now.
+      ReleasePad();
+      break;
+    case SDL_CONTROLLERAXISMOTION:
+      if (const auto name = PadAxisName(event.caxis.axis)) {
+        Input::SetAxis(*name, PadAxisValue(event.caxis.axis, event.caxis.value));
+        padAxesMoved_.insert(*name);
+      }
+      break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+      if (const auto name = PadButtonName(event.cbutton.button)) {
+        if (event.type == SDL_CONTROLLERBUTTONDOWN) {
+          Input::PressKey(*name);
+          padKeysHeld_.insert(*name);
+        } else {
+          Input::ReleaseKey(*name);
+          padKeysHeld_.erase(*name);
+        }
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void WindowInput::ReleasePad() {
+  for (const auto& key : padKeysHeld_) Input::ReleaseKey(key);
+  padKeysHeld_.clear();
+  for (const auto& axis : padAxesMoved_) Input::SetAxis(axis, 0);
+  padAxesMoved_.clear();
 }
 
 void WindowInput::ReleaseEverything() {

@@ -4,8 +4,15 @@
 // "down", "space" and the letters "a".."z". While an advertisement covers the screen the
 // game gets no presses: a click on the close button closes the ad, one elsewhere on the
 // cover taps the ad. A click on the banner goes to the banner.
+//
+// Gamepads (SDL's game-controller interface) are opened when they connect and closed when
+// they go: the left stick and the triggers become the axes "LeftStickX", "LeftStickY" (up
+// positive), "LeftTrigger" and "RightTrigger"; the d-pad and A the keys "DPadLeft",
+// "DPadRight", "DPadUp", "DPadDown" and "PadA". A pad that goes lets go of everything.
 #include <SDL2/SDL_events.h>
+#include <SDL2/SDL_gamecontroller.h>
 
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -22,8 +29,19 @@ std::optional<std::string> KeyName(SDL_Keycode key);
 // pixels than the window has points (high-density screens).
 engine::Vec2 PointerInPicture(int x, int y, engine::Vec2 windowSize, engine::Vec2 pictureSize);
 
+// The engine's name for a gamepad button or axis, or nothing for one the game does not use.
+std::optional<std::string> PadButtonName(Uint8 button);
+std::optional<std::string> PadAxisName(Uint8 axis);
+// An axis's raw value as the engine reads it: sticks -1..1 with up positive, triggers 0..1.
+float PadAxisValue(Uint8 axis, Sint16 raw);
+
 class WindowInput {
  public:
+  WindowInput() = default;
+  WindowInput(const WindowInput&) = delete;
+  WindowInput& operator=(const WindowInput&) = delete;
+  ~WindowInput();
+
   // Feeds one event; returns true when it asks the window to close.
   bool Handle(const SDL_Event& event, engine::Vec2 windowSize, engine::Vec2 pictureSize);
 
@@ -32,8 +50,13 @@ class WindowInput {
   enum class Target { Game, AdCover, AdClose, Banner };
   static Target TargetAt(engine::Vec2 at, engine::Vec2 pictureSize);
   void ReleaseEverything();
+  void HandlePad(const SDL_Event& event);
+  void ReleasePad();
 
   std::set<std::string> keysHeld_;
+  std::set<std::string> padKeysHeld_;
+  std::set<std::string> padAxesMoved_;
+  std::map<SDL_JoystickID, SDL_GameController*> pads_;
   Target pressed_ = Target::Game;
 };
 

@@ -20,8 +20,9 @@ using engine::Vec3;
 // Sunlight from above, a little from the left and from behind the usual camera.
 const Vec3 kTowardsLight = glm::normalize(Vec3(-0.35f, 1.0f, -0.45f));
 constexpr float kAmbient = 0.45f;
-// Glows lie just above the ground plane (y = 0) and spread past the projector's size.
-constexpr float kGlowHeight = 0.02f;
+// Glows lie just above the ground plane (y = 0), clear of the garage's low stage, and
+// spread past the projector's size.
+constexpr float kGlowHeight = 0.06f;
 constexpr float kGlowSpread = 1.4f;
 constexpr float kGlowDepthBias = 1e-5f;
 

@@ -1,7 +1,9 @@
 #include "app/scenario/Commands.h"
 
 #include "app/scenario/AnalyticsCommands.h"
+#include "app/scenario/CarCommands.h"
 #include "app/scenario/ControlsCommands.h"
+#include "app/scenario/LookChecks.h"
 #include "app/scenario/ScreenshotCommand.h"
 #include "app/scenario/SpineCommands.h"
 
@@ -19,6 +21,8 @@ void RegisterScenarioCommands() {
     RegisterScreenshotCommand();
     RegisterAnalyticsCommands();
     RegisterControlsCommands();
+    RegisterCarCommands();
+    RegisterLookChecks();
     return true;
   }();
   (void)registered;

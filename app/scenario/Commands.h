@@ -14,6 +14,7 @@ void RegisterStateChecks();     // expect scene/pref/no-pref/log/no-log/opened
 void RegisterOutputCommands();  // print, dump
 // Other modules declare theirs in their own header: SpineCommands.h (ads, loader, ad,
 // banner, animation), ScreenshotCommand.h (screenshot, pixel checks), AnalyticsCommands.h
-// (expect analytics), ControlsCommands.h (controls).
+// (expect analytics), ControlsCommands.h (controls), CarCommands.h (car, expect
+// car-upright/car-speed), LookChecks.h (expect material/local-position/rotation).
 
 }  // namespace app::scenario

@@ -73,11 +73,15 @@ void CheckPixel(const Arguments& args, ScenarioContext& context, const render::S
     tolerance = args.Number(first + 3);
     if (tolerance < 0) args.Fail("a tolerance cannot be negative");
   }
-  const int x = static_cast<int>(std::floor(at.x));
-  const int row = picture.Height() - 1 - static_cast<int>(std::floor(at.y));
-  if (x < 0 || x >= picture.Width() || row < 0 || row >= picture.Height())
+  // Checked before any conversion: a huge or NaN coordinate fits no int. NaN fails every
+  // comparison, so it lands outside too.
+  const bool inside = at.x >= 0 && at.x < static_cast<float>(picture.Width()) && at.y >= 0 &&
+                      at.y < static_cast<float>(picture.Height());
+  if (!inside)
     throw ScriptError(what + " lies outside the " + std::to_string(picture.Width()) + "x" +
                       std::to_string(picture.Height()) + " picture");
+  const int x = static_cast<int>(std::floor(at.x));
+  const int row = picture.Height() - 1 - static_cast<int>(std::floor(at.y));
   const engine::Color colour = picture.Pixel(x, row);
   const int actual[3] = {static_cast<int>(std::lround(colour.r * 255)),
                          static_cast<int>(std::lround(colour.g * 255)),

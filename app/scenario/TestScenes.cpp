@@ -6,6 +6,7 @@ void RegisterTestScenes() {
   RegisterTestButtonsScene();
   RegisterTestBehaviourScenes();
   RegisterTestDeviceScenes();
+  RegisterTestDrivingScene();
 }
 
 }  // namespace app::scenario

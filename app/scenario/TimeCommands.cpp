@@ -6,7 +6,8 @@
 namespace app::scenario {
 namespace {
 
-constexpr double kMostFrames = 1e9;
+// One bound for both, so a typo in a script cannot run it for days.
+constexpr long kMostFrames = 1'000'000'000;
 
 }  // namespace
 
@@ -17,14 +18,17 @@ void RegisterTimeCommands() {
                             const double seconds = args.Number(0);
                             if (seconds < 0) args.Fail("a wait cannot be negative");
                             const double frames = std::round(seconds / context.Step());
-                            if (frames > kMostFrames)
+                            if (frames > static_cast<double>(kMostFrames))
                               args.Fail("a wait of more than a billion frames");
                             context.RunFrames(static_cast<long>(frames));
                           });
   RegisterScenarioCommand("frames", "frames N",
                           [](const Arguments& args, ScenarioContext& context) {
                             args.Expect(1);
-                            context.RunFrames(args.Count(0));
+                            const long frames = args.Count(0);
+                            if (frames > kMostFrames)
+                              args.Fail("a run of more than a billion frames");
+                            context.RunFrames(frames);
                           });
 }
 

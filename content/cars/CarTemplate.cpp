@@ -1,7 +1,9 @@
 #include "content/cars/CarTemplate.h"
 
 #include <string>
+#include <vector>
 
+#include "content/cars/RimMeshes.h"
 #include "engine/graphics/AudioSource.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Projector.h"
@@ -9,6 +11,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "kits/vehicle/CarController.h"
 #include "kits/vehicle/EngineSound.h"
+#include "kits/vehicle/UpgradeLoader.h"
+#include "src/menu/tuning/CarLoad.h"
 
 namespace content {
 namespace {
@@ -21,7 +25,10 @@ using engine::Vec3;
 
 constexpr Color kTrim{0.12f, 0.12f, 0.14f, 1};
 constexpr Color kTyre{0.06f, 0.06f, 0.06f, 1};
-constexpr Color kGlass{0.55f, 0.70f, 0.80f, 0.45f};
+// Seats and pillars seen through clear glass; the glass itself is dark, so its tint
+// (alpha) runs from the light interior to black windows.
+constexpr Color kInterior{0.62f, 0.60f, 0.56f, 1};
+constexpr Color kGlass{0.04f, 0.05f, 0.07f, 0.45f};
 constexpr Color kNeon{0.10f, 0.90f, 1.00f, 1};
 constexpr float kWheelRadius = 0.34f;
 
@@ -33,55 +40,66 @@ engine::SceneObject& AddPart(engine::SceneObject& parent, const std::string& nam
   return part;
 }
 
-// Rims differ in size and shade so each choice is visible.
-Color RimColor(int rim) {
-  const float shade = 0.35f + 0.04f * static_cast<float>(rim);
-  return rim % 3 == 0   ? Color{shade, shade, shade, 1}
-         : rim % 3 == 1 ? Color{shade, shade * 0.8f, 0.2f, 1}
-                        : Color{0.2f, shade * 0.7f, shade, 1};
-}
-
 void BuildWheel(engine::SceneObject& wheels, const std::string& name, Vec3 position) {
   engine::SceneObject& wheel = wheels.AddChild(name);
   wheel.GetTransform().SetLocalPosition(position);
   const float diameter = 2 * kWheelRadius;
   AddPart(wheel, "Tyre", {0, 0, 0}, MeshShape::Wheel, {0.26f, diameter, diameter}, {"Tyre", kTyre});
   for (int rim = 0; rim < kRimCount; ++rim) {
-    const float rimSize = diameter * (0.55f + 0.015f * static_cast<float>(rim));
-    AddPart(wheel, "Rim" + std::to_string(rim), {0, 0, 0}, MeshShape::Wheel,
-            {0.28f, rimSize, rimSize}, {"Rim" + std::to_string(rim), RimColor(rim)})
-        .SetActive(rim == 0);
+    const RimModel& model = Rim(rim);
+    engine::SceneObject& part = wheel.AddChild("Rim" + std::to_string(rim));
+    part.AddComponent<MeshRenderer>(model.mesh, Vec3{0.28f, diameter * 0.74f, diameter * 0.74f},
+                                    model.materials);
+    part.SetActive(rim == 0);
   }
-  AddPart(wheel, "Hub", {0, 0, 0}, MeshShape::Cylinder, {0.30f, 0.12f, 0.12f}, {"Hub", kTrim});
+  AddPart(wheel, "Hub", {0, 0, 0}, MeshShape::Cylinder, {0.22f, 0.10f, 0.10f}, {"Hub", kTrim});
+}
+
+// Level 0 is the template's own number, so the garage's stats and an unupgraded car
+// agree; every level adds the same share of it.
+std::vector<float> LevelTable(float base, float stepShare) {
+  std::vector<float> table;
+  for (int level = 0; level < 10; ++level) table.push_back(base * (1 + stepShare * level));
+  return table;
 }
 
 }  // namespace
 
-void BuildCar(engine::SceneObject& root, const CarSpec& spec) {
+void BuildCar(engine::SceneObject& root, const CarSpec& spec, int index) {
   root.SetTag("Player");
   auto& controller = root.AddComponent<vehicle::CarController>();
   controller.topSpeed = spec.topSpeed;
   controller.enginePower = spec.enginePower;
   controller.brakePower = spec.brakePower;
+  controller.wheelRadius = kWheelRadius;
   root.AddComponent<engine::Rigidbody>().mass = spec.mass;
-  root.AddComponent<engine::BoxCollider>(Vec3{spec.width, spec.height + 0.8f, spec.length},
-                                         Vec3{0, (spec.height + 0.8f) / 2, 0});
+  // The shell clears the ground so the car stands on its wheels; it reaches the roof.
+  const float shellBottom = kWheelRadius * 0.6f, shellTop = kWheelRadius + spec.height + 0.45f;
+  root.AddComponent<engine::BoxCollider>(Vec3{spec.width, shellTop - shellBottom, spec.length},
+                                         Vec3{0, (shellTop + shellBottom) / 2, 0});
   root.AddComponent<engine::AudioSource>().clip = {"EngineLoop", 2.0f};
   root.AddComponent<vehicle::EngineSound>();
+  auto& upgrades = root.AddComponent<vehicle::UpgradeLoader>();
+  upgrades.enginePowerLevels = LevelTable(spec.enginePower, 0.08f);
+  upgrades.topSpeedLevels = LevelTable(spec.topSpeed, 0.03f);
+  upgrades.brakePowerLevels = LevelTable(spec.brakePower, 0.06f);
+  root.AddComponent<CarLoad>(index);
 
   engine::SceneObject& body = root.AddChild("Body");
   body.GetTransform().SetLocalPosition({0, kWheelRadius + spec.height / 2, 0});
   AddPart(body, "BodyRenderer", {0, 0, 0}, MeshShape::Box, {spec.width, spec.height, spec.length},
           {"Paint", spec.paint});
   const Vec3 cabin{spec.width * 0.86f, 0.45f, spec.length * 0.48f};
-  AddPart(body, "Cabin", {0, spec.height / 2 + cabin.y / 2, -0.1f}, MeshShape::Box, cabin,
-          {"Trim", kTrim});
-  AddPart(body, "Glass", {0, spec.height / 2 + cabin.y / 2, -0.1f}, MeshShape::Box,
-          {cabin.x + 0.02f, cabin.y * 0.8f, cabin.z + 0.02f}, {"Glass", kGlass});
+  const Vec3 cabinAt{0, spec.height / 2 + cabin.y / 2, -0.1f};
+  AddPart(body, "Cabin", cabinAt, MeshShape::Box, cabin * 0.96f, {"Interior", kInterior});
+  AddPart(body, "Glass", cabinAt, MeshShape::Box, {cabin.x, cabin.y * 0.98f, cabin.z},
+          {"Glass", kGlass});
   engine::SceneObject& neon = body.AddChild("Neon");
   neon.GetTransform().SetLocalPosition({0, -spec.height / 2, 0});
   neon.AddComponent<engine::Projector>(engine::Vec2{spec.width + 0.4f, spec.length + 0.4f},
                                        Material{"Neon", kNeon});
+  AddPart(body, "Roof", {0, spec.height / 2 + cabin.y + 0.02f, -0.1f}, MeshShape::Box,
+          {cabin.x * 0.94f, 0.04f, cabin.z * 0.9f}, {"Roof", kTrim});
 
   engine::SceneObject& wheels = root.AddChild("Wheels");
   const float x = spec.width / 2 - 0.05f, z = spec.length / 2 - 0.7f;

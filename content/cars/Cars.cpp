@@ -15,9 +15,10 @@ static_assert(kCarSpecs.size() <= 10, "name the cars so that sorting keeps catal
 void RegisterCars() {
   for (size_t i = 0; i < kCarSpecs.size(); ++i) {
     const CarSpec spec = kCarSpecs[i];
+    const int index = static_cast<int>(i);
     const std::string name = "Car" + std::to_string(i);
     auto prefab = std::make_shared<engine::Template>(
-        name, [spec](engine::SceneObject& root) { BuildCar(root, spec); });
+        name, [spec, index](engine::SceneObject& root) { BuildCar(root, spec, index); });
     engine::Assets::Add(kCarsPrefabFolder, prefab);
     engine::Assets::Add(kCarsDataFolder,
                         std::make_shared<Korvane::Menu::CarData>(name, prefab.get(), spec.price));

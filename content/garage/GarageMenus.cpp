@@ -19,7 +19,7 @@ void BuildGarageMenus(engine::Scene& scene, engine::SceneObject& canvas) {
   const garage::MainScreen mainScreen = garage::BuildMainScreen(canvas, catalogue);
   garage::BuildTypeOfRaceWindow(canvas);
   garage::BuildLevelsWindow(canvas);
-  garage::BuildTuningWindows(canvas, mainScreen);
+  garage::BuildTuningWindows(canvas, mainScreen, catalogue);
   garage::BuildPurchasePopUps(canvas);
 }
 

@@ -25,8 +25,10 @@ MainScreen BuildMainScreen(engine::SceneObject& canvas, Korvane::Menu::CarSelect
 void BuildTypeOfRaceWindow(engine::SceneObject& canvas);
 // The career's level tiles, opened from the race-type window.
 void BuildLevelsWindow(engine::SceneObject& canvas);
-// The customisation and upgrade windows, opened by the main screen's tuning buttons.
-void BuildTuningWindows(engine::SceneObject& canvas, const MainScreen& mainScreen);
+// The customisation and upgrade windows with their shops, opened by the main screen's
+// tuning buttons.
+void BuildTuningWindows(engine::SceneObject& canvas, const MainScreen& mainScreen,
+                        Korvane::Menu::CarSelection& catalogue);
 void BuildPurchasePopUps(engine::SceneObject& canvas);
 
 }  // namespace content::garage

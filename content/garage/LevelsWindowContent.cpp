@@ -8,6 +8,7 @@
 #include "src/menu/levels_window/LevelGUI.h"
 #include "src/menu/levels_window/LevelGUIData.h"
 #include "src/menu/levels_window/LevelsWindow.h"
+#include "src/ui/FlexibleGridLayout.h"
 
 namespace content::garage {
 namespace {
@@ -22,6 +23,7 @@ constexpr int kStars = 3;
 // current page is on screen.
 constexpr float kPageSpacing = 2000;
 constexpr engine::Vec2 kPageSize{1040, 470};
+constexpr engine::Vec2 kTileSize{210, 200};
 constexpr engine::Color kShade{0, 0, 0, 0.8f};
 constexpr engine::Color kTile{0.20f, 0.45f, 0.85f, 1};
 constexpr engine::Color kLockedNumber{0.55f, 0.58f, 0.65f, 1};
@@ -43,10 +45,10 @@ const LevelGUIData& LevelTileLooks() {
 
 // The tile's button is its background; number on top, the play or lock sign in the
 // middle, then the best time and the stars.
-LevelGUI& AddLevelTile(engine::SceneObject& page, int level, engine::Vec2 offset) {
+LevelGUI& AddLevelTile(engine::SceneObject& page, int level) {
   const std::string name = "LevelTile" + std::to_string(level);
   engine::SceneObject& tile =
-      AddButton(page, name, At({0.5f, 0.5f}, offset, {210, 200}), "", kTile).Object();
+      AddButton(page, name, At({0, 1}, {0, 0}, kTileSize), "", kTile).Object();
   auto& number = AddLabel(tile, name + "Number", At({0.5f, 1}, {0, -36}, {180, 56}),
                           std::to_string(level), 44);
   auto& foreground = AddPanel(tile, name + "Foreground", At({0.5f, 0.5f}, {0, 8}, {44, 44}),
@@ -66,6 +68,17 @@ LevelGUI& AddLevelTile(engine::SceneObject& page, int level, engine::Vec2 offset
   logic.level = level;
   logic.state = LevelGUIState::InProgress;
   return logic;
+}
+
+// Rows of four tiles from the page's top-left corner, the grid centred on the page: a
+// page of four has its one row at the top.
+void LayOutTiles(engine::SceneObject& page) {
+  auto& grid = page.AddComponent<Korvane::UI::FlexibleGridLayout>();
+  grid.FitType = Korvane::UI::FitType::FixedColumns;
+  grid.Columns = kColumns;
+  grid.CellSize = kTileSize;
+  grid.Spacing = {35, 24};
+  grid.padding = {47, 47, 23, 23};
 }
 
 }  // namespace
@@ -88,12 +101,11 @@ void BuildLevelsWindow(engine::SceneObject& canvas) {
     engine::SceneObject& page = AddPanel(strip.Object(), "LevelsPage" + std::to_string(index + 1),
                                          At({0.5f, 0.5f}, {x, 0}, kPageSize))
                                     .Object();
+    LayOutTiles(page);
     for (int slot = 0; slot < kTilesPerPage; ++slot) {
       const int level = index * kTilesPerPage + slot + 1;
       if (level > kLevels) break;
-      const float column = static_cast<float>(slot % kColumns) - (kColumns - 1) / 2.0f;
-      const float row = slot < kColumns ? 112 : -112;
-      tiles.push_back(&AddLevelTile(page, level, {column * 245, row}));
+      tiles.push_back(&AddLevelTile(page, level));
     }
   }
   auto& logic = window.AddComponent<LevelsWindow>(strip, tiles, pagePositions);

@@ -14,6 +14,7 @@
 #include "src/menu/PriceText.h"
 #include "src/menu/TuningButton.h"
 #include "src/menu/levels_window/LevelsCount.h"
+#include "src/ui/Lock.h"
 
 namespace content::garage {
 namespace {
@@ -88,6 +89,10 @@ MainScreen BuildMainScreen(engine::SceneObject& canvas, CarSelection& catalogue)
   AddLabel(menu, "BestText", At({0.5f, 1}, {0, -95}, {420, 56}), "YOUR CAR", 36, colors::kGold)
       .Object()
       .AddComponent<BestText>();
+  // Over the shown car while it is not owned; it lets the pointer through to the orbit.
+  auto& lock = AddPanel(menu, "Lock", At({0.5f, 0.5f}, {0, 150}, {84, 84}), colors::kText, "lock");
+  lock.raycastTarget = false;
+  lock.Object().AddComponent<Lock>();
   BuildPricePanel(menu, catalogue);
   BuildStats(menu);
 

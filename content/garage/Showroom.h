@@ -1,6 +1,6 @@
 #pragma once
-// The garage's showroom: the floor the shown car stands on and a fixed camera on it,
-// until the orbiting garage camera takes the view over.
+// The garage's showroom: the floor the shown car stands on, the camera stations each menu
+// frames the car from, and the garage camera that orbits the car and travels between them.
 #include "engine/Scene.h"
 
 namespace content {

@@ -1,9 +1,10 @@
-// The customisation window with its five tabs and the upgrade window. Their shops are
-// added to the tab windows and the upgrade window by later builders.
+// The customisation window with its five tabs and the upgrade window; the shops inside
+// them come from TuningShops.h.
 #include <string>
 
 #include "content/common/Ui.h"
 #include "content/garage/GarageSections.h"
+#include "content/garage/TuningShops.h"
 #include "src/menu/HeaderButton.h"
 #include "src/menu/TuningButton.h"
 #include "src/menu/TuningWindows.h"
@@ -30,17 +31,19 @@ struct Tab {
   const char* name;  // "Paint" gives PaintTab, PaintWindow, PaintBackButton
   const char* caption;
   void (TuningWindows::*moveCamera)();
+  ShopBuilder buildShop;
 };
 
 const Tab kTabs[] = {
-    {"Paint", "PAINT", &TuningWindows::MoveCameraToPaintWindow},
-    {"Rims", "RIMS", &TuningWindows::MoveCameraToRimsWindow},
-    {"Glass", "WINDOWS", &TuningWindows::MoveCameraToGlassWindow},
-    {"Stance", "STANCE", &TuningWindows::MoveCameraToCollapseWindow},
-    {"Neon", "NEON", &TuningWindows::MoveCameraToNeonWindow},
+    {"Paint", "PAINT", &TuningWindows::MoveCameraToPaintWindow, BuildPaintShop},
+    {"Rims", "RIMS", &TuningWindows::MoveCameraToRimsWindow, BuildRimsShop},
+    {"Glass", "WINDOWS", &TuningWindows::MoveCameraToGlassWindow, BuildGlassShop},
+    {"Stance", "STANCE", &TuningWindows::MoveCameraToCollapseWindow, BuildStanceShop},
+    {"Neon", "NEON", &TuningWindows::MoveCameraToNeonWindow, BuildNeonShop},
 };
 
-void BuildCustomisationWindow(engine::SceneObject& canvas, const MainScreen& mainScreen) {
+void BuildCustomisationWindow(engine::SceneObject& canvas, const MainScreen& mainScreen,
+                              Korvane::Menu::CarSelection& catalogue) {
   engine::SceneObject& window = AddUiObject(canvas, "CustomisationWindow", Fill());
   auto& tabsLogic = window.AddComponent<TuningWindows>();
   engine::SceneObject& menu = *mainScreen.menu;
@@ -66,6 +69,7 @@ void BuildCustomisationWindow(engine::SceneObject& canvas, const MainScreen& mai
       tabWindow.SetActive(false);
       tabs.SetActive(true);
     });
+    tab.buildShop(tabWindow, catalogue);
     tabWindow.SetActive(false);
 
     auto& open = AddButton(tabs, std::string(tab.name) + "Tab",
@@ -87,7 +91,8 @@ void BuildCustomisationWindow(engine::SceneObject& canvas, const MainScreen& mai
   window.SetActive(false);
 }
 
-void BuildUpgradeWindow(engine::SceneObject& canvas, const MainScreen& mainScreen) {
+void BuildUpgradeWindow(engine::SceneObject& canvas, const MainScreen& mainScreen,
+                        Korvane::Menu::CarSelection& catalogue) {
   engine::SceneObject& window = AddUiObject(canvas, "UpgradeWindow", Fill());
   engine::SceneObject& menu = *mainScreen.menu;
   auto& tuning = *mainScreen.upgradeButton->GetComponent<TuningButton>();
@@ -99,7 +104,9 @@ void BuildUpgradeWindow(engine::SceneObject& canvas, const MainScreen& mainScree
     window.SetActive(false);
     menu.SetActive(true);
   });
-  AddPanel(window, "UpgradeButtons", {{0, 0}, {1, 0}, {0, 90}, {0, 180}});
+  BuildUpgradeButtons(
+      AddPanel(window, "UpgradeButtons", {{0, 0}, {1, 0}, {0, 110}, {-40, 200}}).Object(),
+      catalogue);
 
   auto& open = *mainScreen.upgradeButton->GetComponent<engine::Button>();
   open.AddClickListener([&tuning, &window, &menu] {
@@ -112,9 +119,10 @@ void BuildUpgradeWindow(engine::SceneObject& canvas, const MainScreen& mainScree
 
 }  // namespace
 
-void BuildTuningWindows(engine::SceneObject& canvas, const MainScreen& mainScreen) {
-  BuildCustomisationWindow(canvas, mainScreen);
-  BuildUpgradeWindow(canvas, mainScreen);
+void BuildTuningWindows(engine::SceneObject& canvas, const MainScreen& mainScreen,
+                        Korvane::Menu::CarSelection& catalogue) {
+  BuildCustomisationWindow(canvas, mainScreen, catalogue);
+  BuildUpgradeWindow(canvas, mainScreen, catalogue);
 }
 
 }  // namespace content::garage

@@ -1,5 +1,6 @@
-// The start-up screen: a title, the progress bar that fills over two seconds, and the
-// pop-up that reports a missing connection, with a button that probes again.
+// The start-up screen: a title under a scrolling band, the progress bar that fills
+// over two seconds, and the pop-up that reports a missing connection, with a button that
+// probes again.
 #include "content/common/SceneTransitionObject.h"
 #include "content/common/Ui.h"
 #include "content/scenes/Scenes.h"
@@ -7,6 +8,7 @@
 #include "src/scenes/GameInitializer.h"
 #include "src/scenes/RetryConnectionPopup.h"
 #include "src/scenes/SceneLoader.h"
+#include "src/ui/Parallax.h"
 
 namespace content {
 namespace {
@@ -34,6 +36,11 @@ void AddRetryConnectionPopup(engine::SceneObject& canvas, Korvane::Scenes::Conne
 void BuildGameInitializerScene(engine::Scene& scene) {
   auto& canvas = AddCanvas(scene);
   AddPanel(canvas, "Background", Fill(), {0.06f, 0.07f, 0.10f, 1}, "");
+  // A band above the title whose picture slides by while the game loads.
+  AddPanel(canvas, "StartupBackground", {{0, 1}, {1, 1}, {0, -130}, {0, 140}},
+           {0.11f, 0.12f, 0.16f, 1}, "")
+      .Object()
+      .AddComponent<Parallax>();
   AddLabel(canvas, "Title", At({0.5f, 0.62f}, {0, 0}, {900, 90}), "Parking", 72, colors::kGold);
   auto& bar = AddProgressBar(canvas);
 

@@ -1,6 +1,5 @@
 #pragma once
-// A box volume: `size` in local units around `center`, turned with its object's yaw
-// and scaled with it.
+// A box volume: `size` in local units around `center`, turned and scaled with its object.
 #include "engine/physics/Collider.h"
 
 namespace engine {
@@ -12,7 +11,7 @@ class BoxCollider : public Collider {
 
   Vec3 size{1, 1, 1};
 
-  WorldShape Shape() const override;
+  ColliderGeometry Geometry() const override;
   void Describe(nlohmann::json& out) const override;
 };
 

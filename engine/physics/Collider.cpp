@@ -3,11 +3,13 @@
 #include "engine/Engine.h"
 #include "engine/physics/PairStore.h"
 #include "engine/physics/PhysicsEvents.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
 
 Collider::~Collider() {
+  if (world_) world_->Forget(*this);
   if (!PairStore::Instance().Empty()) PairStore::Instance().RemoveAll(*this);
 }
 

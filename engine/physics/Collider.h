@@ -3,12 +3,23 @@
 // Rigidbody on its object or an ancestor, or to none (static scenery). The rules of
 // contacts and triggers are written down in Physics.h.
 #include "engine/Component.h"
-#include "engine/physics/Bounds.h"
-#include "engine/physics/WorldShape.h"
 
 namespace engine {
 
 class Rigidbody;
+class PhysicsWorld;
+
+// A collider as placed in the world, scale applied.
+struct ColliderGeometry {
+  enum class Kind { Box, Sphere };
+  Kind kind = Kind::Box;
+  Vec3 halfSize{0, 0, 0};  // a box's, along its own axes
+  float radius = 0;        // a sphere's
+  Vec3 position{0, 0, 0};  // the centre
+  Quat rotation{1, 0, 0, 0};
+
+  bool operator==(const ColliderGeometry&) const = default;
+};
 
 class Collider : public Component {
  public:
@@ -18,8 +29,7 @@ class Collider : public Component {
   Vec3 center{0, 0, 0};  // local units
 
   // Where the collider is now, from its object's world transform.
-  virtual WorldShape Shape() const = 0;
-  Bounds WorldBounds() const { return Shape().GetBounds(); }
+  virtual ColliderGeometry Geometry() const = 0;
   // The nearest active and enabled body on this object or above; nullptr for none.
   Rigidbody* AttachedRigidbody() const;
 
@@ -29,6 +39,10 @@ class Collider : public Component {
  protected:
   // The object's world scale along its own axes.
   Vec3 WorldScale() const;
+
+ private:
+  friend class PhysicsWorld;
+  PhysicsWorld* world_ = nullptr;  // the world holding this collider's solver object
 };
 
 }  // namespace engine

@@ -1,29 +1,37 @@
 #pragma once
-// Small physics for cars on a flat ground: bodies, box and sphere colliders, contacts
-// and triggers. StepPhysics (FrameSystems.h) runs once per frame, before OnFrame.
+// Physics of bodies, box and sphere colliders, contacts, triggers and ray-cast wheels, on
+// a rigid-body solver. StepPhysics (FrameSystems.h) runs once per frame, before OnFrame.
 //
 // Rules:
-// - The ground is the plane y = 0. A body that is not kinematic rests on it with the
-//   lowest point of its solid colliders (its position when it has none); the ground
-//   is not a collider and raises no events, so scenes add no collider for it.
-// - A body moves by its velocity each step; gravity (when used), forces and drag change
-//   the velocity first. A fast step is split so no body moves more than kMaxTravel at once.
+// - The world advances in fixed steps of kStep: a frame runs as many as its delta holds
+//   and carries the rest to the next frame, at most kMaxStepsPerFrame (a longer stall is
+//   dropped, not caught up). The same frames therefore give the same motion every run.
+// - The ground is the plane y = 0: bodies rest and slide on it, wheels roll on it. It is
+//   not a collider, raises no events and rays do not hit it, so scenes add none for it.
+// - A body's solid colliders (on its object and below) move with it as one solid whose
+//   centre of mass is their centre. Gravity, forces, contacts and wheels move it; a
+//   body whose object is moved by its owner is carried there with its velocity kept.
+//   A kinematic body stays where its owner puts it and pushes others without being
+//   pushed; switching a body to kinematic stops it at once. A body without solid
+//   colliders takes no part. A body that comes to rest falls asleep and stays exactly
+//   still until something touches, pushes or drives it.
+// - Colliders without a body are scenery: they never move by themselves.
 // - Only active, enabled colliders take part. Two colliders of the same object or of the
 //   same body never meet.
 // - Solid pairs: at least one side must be a body that is not kinematic. When two begin
 //   touching, every component of both objects (and of each side's body object, when the
-//   body sits higher up) gets OnCollisionBegan once; they are pushed apart along the
-//   normal, shared by inverse mass, and lose the velocity that drives them together.
-//   They keep touching while less than kContactSkin apart, so a car resting against a
-//   wall hits it once.
-// - Trigger pairs: any collider, body or not, entering a trigger (or two triggers
-//   meeting). OnTriggerEntered(other) when the overlap begins, OnTriggerLeft(other) when
-//   it ends: by moving apart, by either side being deactivated or disabled (found by the
-//   next step), or by either side being destroyed during a frame (at that frame's end).
-//   A scene being torn down reports nothing.
+//   body sits higher up) gets OnCollisionBegan once; they keep touching while less than
+//   kContactSkin apart, so a car resting against a wall hits it once.
+// - Trigger pairs: any collider, body or not, overlapping a trigger (or two triggers
+//   overlapping). OnTriggerEntered(other) when the overlap begins, OnTriggerLeft(other)
+//   when it ends: by moving apart, by either side being deactivated or disabled (found by
+//   the next step), or by either side being destroyed during a frame (at that frame's
+//   end). A scene being torn down reports nothing.
 // - Events go to every created component of the receiving object, enabled or not; an
-//   exception escaping one is logged and the step goes on. Pairs are handled in scene
-//   order, so runs repeat exactly.
+//   exception escaping one is logged and the step goes on. After each step the ended
+//   trigger pairs are told first, then the new contacts, then the new trigger overlaps,
+//   each in scene order of the colliders, so runs repeat exactly. Changes the hooks make
+//   take effect at the next step.
 #include <optional>
 
 #include "engine/Transform.h"
@@ -41,13 +49,13 @@ struct RaycastHit {
 
 class Physics {
  public:
-  static constexpr float kGravity = 9.81f;      // metres per second squared, downwards
+  static constexpr float kGravity = 9.81f;  // metres per second squared, downwards
+  static constexpr double kStep = 1.0 / 120.0;
+  static constexpr int kMaxStepsPerFrame = 8;
   static constexpr float kContactSkin = 0.02f;  // metres
-  static constexpr float kMaxTravel = 0.25f;    // metres per sub-step
-  static constexpr int kMaxSubSteps = 8;
 
   // The nearest active collider of the active scene hit by the ray within maxDistance;
-  // triggers only when asked for. The ground is not hit.
+  // triggers only when asked for. The ground is not hit, nor a collider the ray starts in.
   static std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance,
                                            bool hitTriggers = false);
 };

@@ -5,13 +5,14 @@
 
 namespace engine {
 
-WorldShape SphereCollider::Shape() const {
+ColliderGeometry SphereCollider::Geometry() const {
   const Vec3 scale = glm::abs(WorldScale());
-  WorldShape shape;
-  shape.kind = WorldShape::Kind::Sphere;
-  shape.center = GetTransform().TransformPoint(center);
-  shape.radius = std::abs(radius) * std::max({scale.x, scale.y, scale.z});
-  return shape;
+  ColliderGeometry geometry;
+  geometry.kind = ColliderGeometry::Kind::Sphere;
+  geometry.radius = std::abs(radius) * std::max({scale.x, scale.y, scale.z});
+  geometry.position = GetTransform().TransformPoint(center);
+  geometry.rotation = GetTransform().Rotation();
+  return geometry;
 }
 
 void SphereCollider::Describe(nlohmann::json& out) const {

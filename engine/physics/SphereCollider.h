@@ -14,7 +14,7 @@ class SphereCollider : public Collider {
 
   float radius = 0.5f;
 
-  WorldShape Shape() const override;
+  ColliderGeometry Geometry() const override;
   void Describe(nlohmann::json& out) const override;
 };
 

@@ -134,6 +134,8 @@ class PreferenceStore {
   };
 
   void Set(std::string_view key, PrefValue value);
+  // Opens the file for writing and sets up our tables; throws the SQLite failure.
+  static std::unique_ptr<sqlite3, CloseDatabase> OpenWritable(const std::filesystem::path& file);
 
   std::map<std::string, PrefValue, std::less<>> values_;
   // Changes not yet committed or handed over.

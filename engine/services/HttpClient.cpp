@@ -25,11 +25,6 @@ Outcome Failure(std::string error) {
   return Outcome{std::move(error), 0, {}};
 }
 
-std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* body) {
-  static_cast<std::string*>(body)->append(data, size * count);
-  return size * count;
-}
-
 }  // namespace
 
 struct HttpClient::Transfer {
@@ -41,7 +36,19 @@ struct HttpClient::Transfer {
   // Worker only.
   CURL* easy = nullptr;
   std::string body;
+  bool bodyCut = false;  // the body went past kBodyLimit and the transfer was stopped there
   char errorText[CURL_ERROR_SIZE] = {};
+
+  // Keeps the body up to the limit; refusing more bytes makes curl stop the transfer.
+  static std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* self) {
+    auto& transfer = *static_cast<Transfer*>(self);
+    const std::size_t bytes = size * count;
+    const std::size_t room = kBodyLimit - transfer.body.size();
+    transfer.body.append(data, std::min(bytes, room));
+    if (bytes <= room) return bytes;
+    transfer.bodyCut = true;
+    return CURL_WRITEFUNC_ERROR;
+  }
 };
 
 struct HttpClient::Shared {
@@ -50,6 +57,7 @@ struct HttpClient::Shared {
   std::vector<std::shared_ptr<Transfer>> undelivered;  // issue order
   std::vector<std::shared_ptr<Transfer>> toStart;      // not yet handed to curl
   bool stopping = false;
+  std::chrono::milliseconds timeLimit;
   // Created before the worker starts and cleaned up after it has stopped; other threads only
   // wake it, with the mutex held and while not stopping.
   CURLM* multi = nullptr;
@@ -63,7 +71,8 @@ struct HttpClient::Shared {
   }
 };
 
-HttpClient::HttpClient() : shared_(std::make_unique<Shared>()) {
+HttpClient::HttpClient(std::chrono::milliseconds timeLimit) : shared_(std::make_unique<Shared>()) {
+  shared_->timeLimit = timeLimit;
   curl_global_init(CURL_GLOBAL_DEFAULT);
   shared_->multi = curl_multi_init();
   shared_->worker = std::thread([this] { RunWorker(); });
@@ -164,14 +173,17 @@ void HttpClient::RunWorker() {
     // Lets cleanup abandon a name lookup still in progress instead of waiting for it, so
     // shutdown stays prompt.
     curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer.body);
+    // A server must not be able to make the game hold an endless answer, or wait forever.
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(shared.timeLimit.count()));
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Transfer::AppendBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorText);
     curl_easy_setopt(easy, CURLOPT_PRIVATE, &transfer);
     curl_multi_add_handle(shared.multi, easy);
   };
   const auto outcomeOf = [](Transfer& transfer, CURLcode result) {
-    if (result != CURLE_OK) {
+    // A body cut at the limit still means the server answered.
+    if (result != CURLE_OK && !(result == CURLE_WRITE_ERROR && transfer.bodyCut)) {
       return Failure(transfer.errorText[0] != '\0' ? transfer.errorText
                                                    : curl_easy_strerror(result));
     }

@@ -10,11 +10,16 @@ namespace engine {
 
 // Issues HTTP and HTTPS GET requests on one worker thread (libcurl) and hands their outcome
 // to the main thread, so whatever waits on a request resumes there. Requests run side by
-// side and carry no time limit of their own; one that hangs holds up no other.
+// side; one that hangs holds up no other. Every request is bounded: at most kBodyLimit
+// bytes of the body are kept (the rest is not read, and the request still succeeds), and
+// a request not finished within the time limit ends with a "timed out" error.
 // Get, DeliverCompleted, WaitForInFlight and Shutdown are called from the main thread.
 class HttpClient {
  public:
-  HttpClient();
+  static constexpr std::size_t kBodyLimit = 16 * 1024;
+  static constexpr std::chrono::milliseconds kTimeLimit{10000};
+
+  explicit HttpClient(std::chrono::milliseconds timeLimit = kTimeLimit);
   ~HttpClient();  // shuts down
   HttpClient(const HttpClient&) = delete;
   HttpClient& operator=(const HttpClient&) = delete;

@@ -13,12 +13,13 @@ class WebRequest {
   bool IsDone() const { return done_; }
 
   // Empty when the request succeeded. A transport failure (refused, unresolvable, cut off,
-  // unsupported address, timed out waiting, client shut down) gives its text, and so does an
+  // unsupported address, timed out, client shut down) gives its text, and so does an
   // answer with HTTP status 400 or above: a caller that only asks whether the request failed
   // then treats a server error like no connection.
   const std::string& Error() const { return error_; }
   // The final HTTP status, 0 when no answer arrived.
   long StatusCode() const { return statusCode_; }
+  // The start of the body: at most HttpClient::kBodyLimit bytes are kept.
   const std::string& Body() const { return body_; }
 
  private:

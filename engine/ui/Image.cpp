@@ -8,6 +8,7 @@ void Image::Describe(nlohmann::json& out) const {
   Graphic::Describe(out);
   out["picture"] = picture;
   out["fillAmount"] = fillAmount;
+  if (textureOffset != Vec2(0, 0)) out["textureOffset"] = {textureOffset.x, textureOffset.y};
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // rounded panel, a button, a gauge), not image files; the colour tints the style.
 #include <string>
 
+#include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -15,6 +16,9 @@ class Image : public Graphic {
   float fillAmount = 1;
   // Draw at the picture's own aspect, centred in the rectangle, instead of stretched.
   bool preserveAspect = false;
+  // Shift of the picture inside its rectangle, in picture sizes; the picture repeats, so
+  // a growing offset scrolls it endlessly.
+  Vec2 textureOffset{0, 0};
 
   void Describe(nlohmann::json& out) const override;
 };

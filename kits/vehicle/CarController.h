@@ -1,19 +1,44 @@
 #pragma once
-// The vehicle kit's controller of one drivable car: the numbers that decide how it
-// drives. The garage reads top speed and engine power for its stats display.
+// The vehicle kit's controller of one drivable car. It puts four ray-cast wheels under
+// the car's body (the wheel parents of its `Wheels` group, front left, front right, rear
+// left, rear right, read when the car starts) and drives them from EffectiveInput()
+// every frame: throttle forward, brake, reverse once slow, steering of the front wheels,
+// hand-brake on the rear wheels. The wheel models steer and roll with the physics
+// wheels. The garage reads top speed and engine power for its stats display.
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
+#include <vector>
 
 #include "engine/Component.h"
 #include "kits/vehicle/DriveInput.h"
+
+namespace engine {
+class Rigidbody;
+class VehicleWheels;
+}  // namespace engine
 
 namespace vehicle {
 
 class CarController : public engine::Component {
  public:
-  float topSpeed = 200;      // km/h
-  float enginePower = 2000;  // newtons of drive force at full throttle
-  float brakePower = 3000;   // newtons of brake force
+  float topSpeed = 200;        // km/h; the engine stops pushing beyond it
+  float enginePower = 2000;    // newtons of drive force at full throttle; 0 cannot accelerate
+  float brakePower = 3000;     // newtons of brake force on each wheel at full brake
+  bool allWheelDrive = false;  // else the rear wheels drive
+
+  float reverseSpeed = 20;       // km/h, the top speed backwards
+  float maxSteerAngle = 35;      // degrees of the front wheels at a standstill
+  float fastSteerAngle = 8;      // degrees at kFastSpeed and above
+  float steerRate = 110;         // degrees per second the front wheels turn at most
+  float handbrakePower = 8000;   // newtons on each rear wheel
+  float rollingResistance = 90;  // newtons on each wheel while coasting
+  float wheelRadius = 0.34f;     // metres
+  float springLength = 0.3f;     // metres, without load
+
+  static constexpr float kFastSpeed = 90;  // km/h
+  // Below this the car counts as stopped: it holds on its brakes, and a pedal the other
+  // way drives instead of braking.
+  static constexpr float kStoppedSpeed = 1.5f;  // km/h
 
   // Set every frame by the scene's input component.
   DriveInput input;
@@ -22,7 +47,31 @@ class CarController : public engine::Component {
 
   const DriveInput& EffectiveInput() const { return scriptedInput ? *scriptedInput : input; }
 
+  // km/h along the car's heading; negative when rolling backwards.
+  float Speed() const;
+  // Degrees the front wheels are turned now; positive to the right.
+  float SteerAngle() const { return steer_; }
+
+  void BeforeFirstFrame() override;
+  void OnFrame() override;
+  void OnDisabled() override;
   void Describe(nlohmann::json& out) const override;
+
+ private:
+  struct WheelModel {
+    engine::SceneObject* parent;
+    engine::Quat rest;  // the parent's own local rotation, before steering
+    float rolled = 0;   // degrees the model has been turned about its axle
+  };
+
+  void BuildWheels();
+  void Drive(const DriveInput& drive, float speed);
+  void TurnWheelModels();
+
+  engine::Rigidbody* body_ = nullptr;
+  engine::VehicleWheels* wheels_ = nullptr;
+  std::vector<WheelModel> models_;
+  float steer_ = 0;
 };
 
 }  // namespace vehicle

@@ -1,7 +1,11 @@
 #include "kits/vehicle/EngineSound.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/Log.h"
 #include "engine/graphics/AudioSource.h"
+#include "kits/vehicle/CarController.h"
 
 namespace vehicle {
 
@@ -25,6 +29,18 @@ void EngineSound::StartHum() {
   }
   source->loop = true;
   source->Play();
+}
+
+void EngineSound::OnFrame() {
+  engine::AudioSource* source = Source();
+  const auto* controller = GetComponent<CarController>();
+  if (!source || !controller) return;
+  const float share =
+      controller->topSpeed > 0
+          ? std::clamp(std::abs(controller->Speed()) / controller->topSpeed, 0.0f, 1.0f)
+          : 0.0f;
+  source->pitch = idlePitch + (topPitch - idlePitch) * share;
+  source->volume = idleVolume + (topVolume - idleVolume) * share;
 }
 
 void EngineSound::OnDisabled() {

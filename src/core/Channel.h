@@ -1,5 +1,6 @@
 #pragma once
-// A static, process-wide multicast notification with a fixed payload. Handlers are an
+// A multicast notification with a fixed payload: static and process-wide on the hubs, or
+// an instance event owned by a component (a tuning shop's preview event). Handlers are an
 // owner and one of its member operations; the slot holds an immutable list that is
 // replaced as a whole by compare-and-swap, so a Send walks a list nobody changes.
 //

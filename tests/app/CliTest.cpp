@@ -62,7 +62,7 @@ TEST_F(CliTest, HelpDescribesTheProgramAndEachCommand) {
   for (const char* command : {"play", "run", "prefs"}) EXPECT_THAT(program.out, HasSubstr(command));
 
   const std::pair<const char*, std::vector<const char*>> commands[] = {
-      {"play", {"--store", "--probe-url", "--size"}},
+      {"play", {"--store", "--probe-url", "--size", "--controls", "steer|arrows|keyboard"}},
       {"run",
        {"SCRIPT", "--step", "--size", "--store", "--log", "--scene", "--probe-url", "--analytics",
         "Exit status"}},
@@ -87,6 +87,7 @@ TEST_F(CliTest, UsageErrorsExitWithTwo) {
       {"run", script, "--step", "fast"},
       {"run", script, "--frobnicate"},
       {"play", "--size", "wide"},
+      {"play", "--controls", "wheel"},
   };
   for (const auto& arguments : cases) {
     std::vector<const char*> argv{"parking-game"};
@@ -94,6 +95,16 @@ TEST_F(CliTest, UsageErrorsExitWithTwo) {
     std::ostringstream out, err;
     EXPECT_EQ(RunCli(static_cast<int>(argv.size()), argv.data(), out, err), 2)
         << ::testing::PrintToString(arguments);
+  }
+}
+
+// An empty address must not fall back to the probe's default on the internet.
+TEST_F(CliTest, AnEmptyProbeAddressIsABadArgument) {
+  const std::string script = Script("empty.scn", "");
+  for (const auto& outcome :
+       {Run({"run", script, "--probe-url", ""}), Run({"play", "--probe-url", ""})}) {
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_THAT(outcome.err, HasSubstr("--probe-url"));
   }
 }
 

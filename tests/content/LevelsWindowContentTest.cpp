@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "src/menu/levels_window/LevelGUI.h"
 #include "src/scenes/SceneLoader.h"
+#include "src/ui/FlexibleGridLayout.h"
 
 namespace {
 
@@ -53,6 +54,30 @@ TEST_F(LevelsWindowContentTest, TwentyTilesInLevelOrderOnThreePages) {
     for (const char* part : {"Number", "Time", "Star1", "Star2", "Star3", "Foreground"})
       EXPECT_EQ(Get(name + part).Parent(), &tile) << part;
   }
+}
+
+TEST_F(LevelsWindowContentTest, EachPageLaysItsTilesOutInRowsOfFourCentredOnThePage) {
+  Click("PlayButton");
+  Click("LevelsButton");
+  Frames(1);
+  const auto rect = [&](const std::string& name) {
+    return Get(name).GetComponent<engine::RectTransform>()->ScreenRect();
+  };
+  for (int page = 1; page <= 3; ++page) {
+    const auto* grid =
+        Get("LevelsPage" + std::to_string(page)).GetComponent<Korvane::UI::FlexibleGridLayout>();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->Columns, 4);
+    EXPECT_EQ(grid->Rows, page < 3 ? 2 : 1);
+  }
+  const engine::Rect page = rect("LevelsPage1");
+  const engine::Rect first = rect("LevelTile1"), fourth = rect("LevelTile4");
+  const engine::Rect fifth = rect("LevelTile5");
+  EXPECT_NEAR(first.x - page.x, page.x + page.width - (fourth.x + fourth.width), 1);
+  EXPECT_NEAR(first.y + first.height, page.y + page.height - 23, 1);  // top row at the top
+  EXPECT_EQ(fifth.x, first.x);
+  EXPECT_NEAR(first.y - (fifth.y + fifth.height), 24, 1e-3);
+  EXPECT_NEAR(rect("LevelTile2").x - (first.x + first.width), 35, 1e-3);
 }
 
 TEST_F(LevelsWindowContentTest, OpenedFromTheCareerButtonPagedAndClosed) {

@@ -79,6 +79,14 @@ TEST_F(ScreenshotCommandTest, FaultsOfTheScriptStopTheRun) {
        "lies outside the 1280x720 picture"},
       {"screenshot " + File("a.png") + "\nexpect pixel " + File("a.png") + " 1 1 0 0 0 -1",
        "a tolerance cannot be negative"},
+      // Far outside: the coordinate fits no int, and must not be turned into one.
+      {"screenshot " + File("a.png") + "\nexpect pixel " + File("a.png") + " 0 1e30 0 0 0",
+       "lies outside the 1280x720 picture"},
+      {"screenshot " + File("a.png") + "\nexpect pixel " + File("a.png") + " -1e30 0 0 0 0",
+       "lies outside the 1280x720 picture"},
+      {"screenshot " + File("a.png") + "\nexpect pixel-in " + File("a.png") +
+           " Background 1e39 0.5 0 0 0",
+       "lies outside the 1280x720 picture"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

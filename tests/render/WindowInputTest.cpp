@@ -169,6 +169,65 @@ TEST_F(WindowInputTest, AClickOnTheBannerGoesToTheBannerNotTheGame) {
   banner.RemoveHandlers(this);
 }
 
+TEST_F(WindowInputTest, AGamepadsStickTriggersDPadAndAReachTheGameUntilThePadGoes) {
+  auto axis = [this](Uint8 which, Sint16 value) {
+    SDL_Event event{};
+    event.type = SDL_CONTROLLERAXISMOTION;
+    event.caxis.axis = which;
+    event.caxis.value = value;
+    Send(event);
+  };
+  auto button = [this](Uint32 type, Uint8 which) {
+    SDL_Event event{};
+    event.type = type;
+    event.cbutton.button = which;
+    Send(event);
+  };
+  axis(SDL_CONTROLLER_AXIS_LEFTX, -32768);
+  axis(SDL_CONTROLLER_AXIS_LEFTY, -16384);  // pushed up: SDL counts down
+  axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767);
+  axis(SDL_CONTROLLER_AXIS_RIGHTX, 32767);  // not used by the game
+  EXPECT_FLOAT_EQ(Input::Axis("LeftStickX"), -1);
+  EXPECT_NEAR(Input::Axis("LeftStickY"), 0.5f, 1e-4);
+  EXPECT_FLOAT_EQ(Input::Axis("RightTrigger"), 1);
+  EXPECT_FLOAT_EQ(Input::Axis("LeftTrigger"), 0);
+  button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+  button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A);
+  button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_B);
+  EXPECT_TRUE(Input::KeyPressedThisFrame("DPadLeft"));
+  EXPECT_TRUE(Input::KeyHeld("PadA"));
+  button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_A);
+  EXPECT_FALSE(Input::KeyHeld("PadA"));
+
+  // Losing the window's focus leaves the pad alone; the pad going lets go of everything.
+  SDL_Event focus{};
+  focus.type = SDL_WINDOWEVENT;
+  focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  Send(focus);
+  EXPECT_TRUE(Input::KeyHeld("DPadLeft"));
+  SDL_Event gone{};
+  gone.type = SDL_CONTROLLERDEVICEREMOVED;
+  gone.cdevice.which = 7;
+  Send(gone);
+  EXPECT_FALSE(Input::KeyHeld("DPadLeft"));
+  EXPECT_FLOAT_EQ(Input::Axis("LeftStickX"), 0);
+  EXPECT_FLOAT_EQ(Input::Axis("LeftStickY"), 0);
+  EXPECT_FLOAT_EQ(Input::Axis("RightTrigger"), 0);
+}
+
+TEST(PadNamesTest, NamesThePadControlsTheGameReadsAndNoOthers) {
+  using app::render::PadAxisName;
+  using app::render::PadButtonName;
+  EXPECT_EQ(PadButtonName(SDL_CONTROLLER_BUTTON_DPAD_RIGHT), "DPadRight");
+  EXPECT_EQ(PadButtonName(SDL_CONTROLLER_BUTTON_DPAD_UP), "DPadUp");
+  EXPECT_EQ(PadButtonName(SDL_CONTROLLER_BUTTON_DPAD_DOWN), "DPadDown");
+  EXPECT_FALSE(PadButtonName(SDL_CONTROLLER_BUTTON_START));
+  EXPECT_EQ(PadAxisName(SDL_CONTROLLER_AXIS_TRIGGERLEFT), "LeftTrigger");
+  EXPECT_FALSE(PadAxisName(SDL_CONTROLLER_AXIS_RIGHTY));
+  EXPECT_FLOAT_EQ(app::render::PadAxisValue(SDL_CONTROLLER_AXIS_LEFTY, 32767), -1);
+  EXPECT_FLOAT_EQ(app::render::PadAxisValue(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 0), 0);
+}
+
 // A press that began before the ad appeared is released by the release, so the game is
 // not left with a button held under the cover.
 TEST_F(WindowInputTest, APressFromBeforeTheAdStillEnds) {

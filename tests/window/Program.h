@@ -18,7 +18,8 @@ inline constexpr const char* kClosedPort = "http://127.0.0.1:9/";
 // allocations of their own to the end of the process. In a sanitizer build that would fail
 // every run that starts SDL, so those runs are not leak-checked; the renderer's own code
 // is, in its unit tests.
-inline constexpr const char* kNoLeakCheck = "ASAN_OPTIONS=detect_leaks=0";
+// The sanitizers' own exit status stays as the asan test preset sets it.
+inline constexpr const char* kNoLeakCheck = "ASAN_OPTIONS=detect_leaks=0:exitcode=86";
 
 // The game's program, from PARKING_GAME_BIN; empty when that is not set.
 std::string GameProgram();

@@ -33,6 +33,7 @@ class TriggerTest : public SceneFixture {
     Load("Finish", [&](engine::Scene& scene) {
       car = &scene.CreateRoot("Car");
       body = &car->AddComponent<engine::Rigidbody>();
+      body->useGravity = false;  // glides without friction
       car->AddComponent<engine::BoxCollider>(Vec3(1, 1, 1), Vec3(0, 0.5f, 0));
       car->AddComponent<ContactProbe>("car");
       line = &scene.CreateRoot("Line");
@@ -51,14 +52,14 @@ class TriggerTest : public SceneFixture {
 
 TEST_F(TriggerTest, EnterOnceWhileInsideAndLeaveOnceWhenOut) {
   Build();
-  body->velocity = {3, 0, 0};
+  body->SetVelocity({3, 0, 0});
   while (CarX() < 3.5f - 0.06f) Frames(1);  // the car's front is at the line's edge
   EXPECT_THAT(TakeJournal(), IsEmpty());
   Frames(3);
   EXPECT_THAT(TakeJournal(), ElementsAre("car.enter:Line", "line.enter:Car"));
   Frames(30);  // inside
   EXPECT_THAT(TakeJournal(), IsEmpty());
-  EXPECT_NEAR(body->velocity.x, 3, 1e-6f) << "triggers do not stop bodies";
+  EXPECT_NEAR(body->Velocity().x, 3, 1e-6f) << "triggers do not stop bodies";
   while (CarX() < 6.5f + 0.06f) Frames(1);
   EXPECT_THAT(TakeJournal(), ElementsAre("car.leave:Line", "line.leave:Car"));
   Frames(60);
@@ -88,7 +89,7 @@ TEST_F(TriggerTest, SphereTriggerAddedAtRunTimeUsesItsObjectsScale) {
   ASSERT_NE(prop.GetComponent<engine::SphereCollider>(), nullptr);
   EXPECT_THAT(TakeJournal(), IsEmpty());
 
-  body->velocity = {0, 0, 2};
+  body->SetVelocity({0, 0, 2});
   Frames(60);  // front at z = 2.5: still 1.5 m from the sphere
   EXPECT_THAT(TakeJournal(), IsEmpty());
   Frames(60);  // front at z = 4.5, inside it
@@ -156,7 +157,7 @@ TEST_F(TriggerTest, DestroyingASideReportsLeavingAtTheFramesEnd) {
 TEST_F(TriggerTest, TriggerThatDestroysItselfWhenLeftGoesOnce) {
   Build();
   line->AddComponent<DestroyedWhenLeft>();
-  body->velocity = {3, 0, 0};
+  body->SetVelocity({3, 0, 0});
   Frames(240);
   EXPECT_THAT(TakeJournal(),
               ElementsAre("car.enter:Line", "line.enter:Car", "car.leave:Line", "line.leave:Car"));

@@ -41,6 +41,18 @@ int PortOf(int fd) {
   return ntohs(address.sin_port);
 }
 
+void ReadRequestHead(int client) {
+  std::string head;
+  char buffer[1024];
+  while (head.find("\r\n\r\n") == std::string::npos) {
+    pollfd readable{client, POLLIN, 0};
+    if (poll(&readable, 1, 2000) <= 0) return;
+    const ssize_t n = read(client, buffer, sizeof buffer);
+    if (n <= 0) return;
+    head.append(buffer, static_cast<std::size_t>(n));
+  }
+}
+
 // A tiny HTTP/1.0 server on 127.0.0.1 answering every request with a fixed response, or, when
 // `response` is empty, reading the request and never answering. Stops within ~50 ms.
 class LocalHttpServer {
@@ -80,22 +92,58 @@ class LocalHttpServer {
     for (const int client : silent) close(client);
   }
 
-  static void ReadRequestHead(int client) {
-    std::string head;
-    char buffer[1024];
-    while (head.find("\r\n\r\n") == std::string::npos) {
-      pollfd readable{client, POLLIN, 0};
-      if (poll(&readable, 1, 2000) <= 0) return;
-      const ssize_t n = read(client, buffer, sizeof buffer);
-      if (n <= 0) return;
-      head.append(buffer, static_cast<std::size_t>(n));
-    }
-  }
-
   std::string response_;
   int listener_ = -1;
   std::atomic<bool> stop_ = false;
   std::atomic<int> requests_ = 0;
+  std::thread thread_;
+};
+
+// A server on 127.0.0.1 that answers 200 and then streams a body: `total` bytes as fast as
+// the client reads, or, with a `pause`, one byte per pause. Sends until the client goes away.
+class StreamingServer {
+ public:
+  StreamingServer(std::size_t total, std::chrono::milliseconds pause)
+      : total_(total), pause_(pause) {
+    listener_ = ListenOnLoopback(true);
+    if (listener_ >= 0) thread_ = std::thread([this] { Serve(); });
+  }
+  ~StreamingServer() {
+    stop_ = true;
+    if (thread_.joinable()) thread_.join();
+    if (listener_ >= 0) close(listener_);
+  }
+  bool Ok() const { return listener_ >= 0; }
+  std::string Url() const { return "http://127.0.0.1:" + std::to_string(PortOf(listener_)) + "/"; }
+  std::size_t Sent() const { return sent_; }
+
+ private:
+  void Serve() {
+    pollfd waiting{listener_, POLLIN, 0};
+    while (!stop_ && poll(&waiting, 1, 50) <= 0) {
+    }
+    if (stop_) return;
+    const int client = accept(listener_, nullptr, nullptr);
+    if (client < 0) return;
+    ReadRequestHead(client);
+    const std::string head = "HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n\r\n";
+    // MSG_NOSIGNAL: the client hanging up must end the stream, not this process.
+    bool open = send(client, head.data(), head.size(), MSG_NOSIGNAL) > 0;
+    const std::string chunk(pause_.count() > 0 ? 1 : 64 * 1024, 'x');
+    while (open && !stop_ && sent_ < total_) {
+      const ssize_t n = send(client, chunk.data(), chunk.size(), MSG_NOSIGNAL);
+      open = n > 0;
+      if (open) sent_ += static_cast<std::size_t>(n);
+      if (pause_.count() > 0) std::this_thread::sleep_for(pause_);
+    }
+    close(client);
+  }
+
+  std::size_t total_;
+  std::chrono::milliseconds pause_;
+  int listener_ = -1;
+  std::atomic<bool> stop_ = false;
+  std::atomic<std::size_t> sent_ = 0;
   std::thread thread_;
 };
 
@@ -232,6 +280,33 @@ TEST_F(HttpClientTest, ShutdownIsPromptAndEndsUnfinishedRequestsWithAnError) {
   ASSERT_TRUE(afterShutdown->IsDone());
   EXPECT_NE(afterShutdown->Error(), "");
   client.Shutdown();  // a second call is harmless
+}
+
+TEST_F(HttpClientTest, AnEndlessBodyIsCutAtTheLimitAndTheRequestStillSucceeds) {
+  StreamingServer server(256 * 1024 * 1024, 0ms);
+  ASSERT_TRUE(server.Ok());
+  HttpClient client;
+  const auto request = client.Get(server.Url());
+  Settle(client);
+  ASSERT_TRUE(request->IsDone());
+  EXPECT_EQ(request->Error(), "");
+  EXPECT_EQ(request->StatusCode(), 200);
+  EXPECT_LE(request->Body().size(), HttpClient::kBodyLimit);
+  EXPECT_LT(server.Sent(), 64u * 1024 * 1024);
+}
+
+TEST_F(HttpClientTest, ATricklingAnswerEndsWithAnErrorAtTheClientsTimeLimit) {
+  StreamingServer server(1000000, 20ms);
+  ASSERT_TRUE(server.Ok());
+  HttpClient client(300ms);
+  const auto started = std::chrono::steady_clock::now();
+  const auto request = client.Get(server.Url());
+  // Ended by the client's own limit, not by this wait's bound.
+  EXPECT_TRUE(client.WaitForInFlight(5s));
+  client.DeliverCompleted();
+  EXPECT_LT(std::chrono::steady_clock::now() - started, 3s);
+  ASSERT_TRUE(request->IsDone());
+  EXPECT_NE(request->Error().find("imed out"), std::string::npos) << request->Error();
 }
 
 }  // namespace

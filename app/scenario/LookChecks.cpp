@@ -1,0 +1,104 @@
+#include "app/scenario/LookChecks.h"
+
+#include <cmath>
+
+#include "app/scenario/CommandRegistry.h"
+#include "app/scenario/ScriptError.h"
+#include "app/scenario/ScriptText.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/Projector.h"
+
+namespace app::scenario {
+namespace {
+
+constexpr double kColourTolerance = 0.001;
+constexpr double kPositionTolerance = 0.001;
+constexpr double kDegreesTolerance = 0.01;
+
+// The optional last word, when the line has `words` before it.
+double OptionalTolerance(const Arguments& args, std::size_t words, double fallback) {
+  const double tolerance = args.Size() > words ? args.Number(words) : fallback;
+  if (tolerance < 0) args.Fail("a tolerance cannot be negative");
+  return tolerance;
+}
+
+std::string Within(double tolerance) {
+  return " (within " + NumberText(tolerance) + ")";
+}
+
+void Material(const Arguments& args, ScenarioContext& context) {
+  args.Expect(6, 7);
+  const engine::SceneObject& object = context.Resolve(args.Text(0));
+  const long index = args.Count(1);
+  const engine::Color expected{args.Float(2), args.Float(3), args.Float(4), args.Float(5)};
+  const double tolerance = OptionalTolerance(args, 6, kColourTolerance);
+  const engine::Material* material = nullptr;
+  std::size_t count = 0;
+  if (const auto* renderer = object.GetComponent<engine::MeshRenderer>()) {
+    count = renderer->materials.size();
+    if (static_cast<std::size_t>(index) < count) material = &renderer->materials[index];
+  } else if (const auto* projector = object.GetComponent<engine::Projector>()) {
+    count = 1;
+    if (index == 0) material = &projector->material;
+  } else {
+    throw ScriptError(Quote(object.Path()) + " has no mesh renderer or projector");
+  }
+  if (!material)
+    throw ScriptError(Quote(object.Path()) + " has " + std::to_string(count) +
+                      " material(s); there is no material " + std::to_string(index));
+  const engine::Color& actual = material->color;
+  const auto near = [tolerance](float a, float b) { return std::abs(a - b) <= tolerance; };
+  const bool passed = near(actual.r, expected.r) && near(actual.g, expected.g) &&
+                      near(actual.b, expected.b) && near(actual.a, expected.a);
+  context.Check(passed,
+                "material " + std::to_string(index) + " of " + Quote(object.Path()) + " " +
+                    ColourText(expected) + Within(tolerance),
+                ColourText(actual));
+}
+
+void LocalPosition(const Arguments& args, ScenarioContext& context) {
+  args.Expect(4, 5);
+  const engine::SceneObject& object = context.Resolve(args.Text(0));
+  const engine::Vec3 expected{args.Number(1), args.Number(2), args.Number(3)};
+  const double tolerance = OptionalTolerance(args, 4, kPositionTolerance);
+  const engine::Vec3 actual = object.GetTransform().LocalPosition();
+  bool passed = true;
+  for (int axis = 0; axis < 3; ++axis)
+    passed = passed && std::abs(actual[axis] - expected[axis]) <= tolerance;
+  context.Check(
+      passed,
+      "local position of " + Quote(object.Path()) + " " + VectorText(expected) + Within(tolerance),
+      VectorText(actual));
+}
+
+// How far apart two angles are around the circle, 0..180 degrees.
+double AngleApart(double a, double b) {
+  const double apart = std::fmod(std::abs(a - b), 360.0);
+  return std::min(apart, 360.0 - apart);
+}
+
+void Rotation(const Arguments& args, ScenarioContext& context) {
+  args.Expect(4, 5);
+  const engine::SceneObject& object = context.Resolve(args.Text(0));
+  const engine::Vec3 expected{args.Number(1), args.Number(2), args.Number(3)};
+  const double tolerance = OptionalTolerance(args, 4, kDegreesTolerance);
+  const engine::Vec3 actual = object.GetTransform().EulerAngles();
+  bool passed = true;
+  for (int axis = 0; axis < 3; ++axis)
+    passed = passed && AngleApart(actual[axis], expected[axis]) <= tolerance;
+  context.Check(passed,
+                "rotation of " + Quote(object.Path()) + " " + VectorText(expected) + " degrees" +
+                    Within(tolerance),
+                VectorText(actual));
+}
+
+}  // namespace
+
+void RegisterLookChecks() {
+  RegisterScenarioCheck("material", "expect material PATH INDEX R G B A [TOLERANCE]", Material);
+  RegisterScenarioCheck("local-position", "expect local-position PATH X Y Z [TOLERANCE]",
+                        LocalPosition);
+  RegisterScenarioCheck("rotation", "expect rotation PATH X Y Z [TOLERANCE]", Rotation);
+}
+
+}  // namespace app::scenario

@@ -1,0 +1,472 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <functional>
+#include <map>
+
+#include "engine/Scene.h"
+#include "engine/physics/BulletConvert.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SolverParts.h"
+#include "engine/physics/VehicleWheels.h"
+
+namespace engine {
+
+using namespace solver;
+
+struct PhysicsWorld::Impl {
+  btDefaultCollisionConfiguration configuration;
+  btCollisionDispatcher dispatcher{&configuration};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver constraintSolver;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &constraintSolver, &configuration};
+  btStaticPlaneShape groundShape{{0, 1, 0}, 0};
+  btCollisionObject ground;
+
+  std::map<const Rigidbody*, std::unique_ptr<BodyEntry>> bodies;
+  std::map<const Collider*, std::unique_ptr<LoneEntry>> lones;
+  std::map<const Collider*, int> sceneIndex;  // of the colliders taking part, this step
+  std::vector<BodyEntry*> bodyOrder;          // simulated bodies in scene order
+  std::vector<LoneEntry*> triggerOrder;       // triggers in scene order
+  long nextSerial = 0;
+
+  Impl() {
+    world.setGravity({0, -Physics::kGravity, 0});
+    // Overlaps are undone by moving the bodies apart, never by pushing them back with
+    // speed: a car that hits a wall stops at it instead of bouncing off.
+    world.getSolverInfo().m_splitImpulsePenetrationThreshold = 0;
+    ground.setCollisionShape(&groundShape);
+    ground.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+    ground.setFriction(kFriction);
+    world.addCollisionObject(&ground, kGround, kGroundMeets);
+  }
+  ~Impl() {
+    for (auto& [body, entry] : bodies) Drop(*entry);
+    for (auto& [collider, entry] : lones) Drop(*entry);
+    world.removeCollisionObject(&ground);
+  }
+
+  void Drop(BodyEntry& entry) {
+    DropVehicle(entry);
+    world.removeRigidBody(entry.solver.get());
+    entry.body->world_ = nullptr;
+    for (Collider* part : entry.parts) part->world_ = nullptr;
+  }
+  void Drop(LoneEntry& entry) {
+    world.removeCollisionObject(entry.solver.get());
+    entry.collider->world_ = nullptr;
+  }
+  void DropVehicle(BodyEntry& entry) {
+    if (!entry.vehicle) return;
+    world.removeAction(entry.vehicle->vehicle.get());
+    entry.vehicle.reset();
+  }
+
+  int IndexOf(const Collider* collider) const {
+    const auto found = sceneIndex.find(collider);
+    return found == sceneIndex.end() ? -1 : found->second;
+  }
+
+  // ---- scenery and triggers: one solver object per collider
+
+  void SyncLone(Collider& collider, Rigidbody* body) {
+    const ColliderGeometry geometry = collider.Geometry();
+    auto& slot = lones[&collider];
+    if (slot && slot->trigger != collider.isTrigger) {
+      Drop(*slot);
+      slot.reset();
+    }
+    if (!slot) {
+      slot = std::make_unique<LoneEntry>();
+      slot->collider = &collider;
+      slot->serial = nextSerial++;
+      slot->trigger = collider.isTrigger;
+      slot->geometry = geometry;
+      slot->shape = MakeShape(geometry);
+      slot->solver = std::make_unique<btCollisionObject>();
+      slot->solver->setCollisionShape(slot->shape.get());
+      slot->solver->setWorldTransform(ToBt(geometry.position, geometry.rotation));
+      slot->solver->setUserPointer(slot.get());
+      slot->solver->setUserIndex(kLoneTag);
+      slot->solver->setFriction(kFriction);
+      int flags = btCollisionObject::CF_STATIC_OBJECT;
+      if (collider.isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+      slot->solver->setCollisionFlags(flags);
+      world.addCollisionObject(slot->solver.get(), collider.isTrigger ? kTriggers : kScenery,
+                               collider.isTrigger ? kTriggersMeet : kSceneryMeets);
+      collider.world_ = owner;
+    } else if (!(slot->geometry == geometry)) {
+      Place(*slot, geometry);
+    }
+    slot->body = body;
+    slot->seen = true;
+  }
+
+  void Place(LoneEntry& entry, const ColliderGeometry& geometry) {
+    if (!SameSize(entry.geometry, geometry)) {
+      entry.shape = MakeShape(geometry);
+      entry.solver->setCollisionShape(entry.shape.get());
+    }
+    entry.geometry = geometry;
+    entry.solver->setWorldTransform(ToBt(geometry.position, geometry.rotation));
+    world.updateSingleAabb(entry.solver.get());
+  }
+
+  // ---- bodies: one solver body per Rigidbody, its solid colliders as parts
+
+  void SyncBody(Rigidbody& body, const std::vector<Collider*>& parts) {
+    const Transform& transform = body.GetTransform();
+    const Vec3 position = transform.Position();
+    const Quat rotation = transform.Rotation();
+    std::vector<ColliderGeometry> local;
+    for (Collider* part : parts) local.push_back(InBodySpace(part->Geometry(), position, rotation));
+
+    auto& slot = bodies[&body];
+    if (!slot || slot->parts != parts || !SameLayout(slot->local, local)) {
+      Build(body, slot, parts, local, position, rotation);
+    } else if (slot->mass != body.mass || slot->kinematic != body.isKinematic ||
+               slot->gravity != body.useGravity) {
+      world.removeRigidBody(slot->solver.get());
+      Configure(*slot);
+      Add(*slot);
+    }
+    BodyEntry& entry = *slot;
+    entry.solver->setDamping(std::clamp(body.drag, 0.0f, 1.0f),
+                             std::clamp(body.angularDrag, 0.0f, 1.0f));
+    if (position != entry.placedPosition || rotation != entry.placedRotation) {
+      const btTransform pose = ToBt(position + rotation * entry.centerOfMass, rotation);
+      entry.solver->setWorldTransform(pose);
+      // A kinematic body's move is its motion; anything else is a teleport.
+      if (!entry.kinematic) entry.solver->setInterpolationWorldTransform(pose);
+      entry.solver->activate(true);
+      world.updateSingleAabb(entry.solver.get());
+      entry.placedPosition = position;
+      entry.placedRotation = rotation;
+    }
+    if (body.velocityChanged_) {
+      if (!entry.kinematic) {
+        entry.solver->setLinearVelocity(ToBt(body.velocity_));
+        entry.solver->setAngularVelocity(ToBt(body.angularVelocity_));
+        entry.solver->activate(true);
+      }
+      body.velocityChanged_ = false;
+    }
+    entry.seen = true;
+    bodyOrder.push_back(&entry);
+  }
+
+  void Build(Rigidbody& body, std::unique_ptr<BodyEntry>& slot, const std::vector<Collider*>& parts,
+             std::vector<ColliderGeometry> local, Vec3 position, Quat rotation) {
+    if (slot) {
+      DropVehicle(*slot);
+      world.removeRigidBody(slot->solver.get());
+    } else {
+      slot = std::make_unique<BodyEntry>();
+      slot->serial = nextSerial++;
+    }
+    BodyEntry& entry = *slot;
+    entry.body = &body;
+    entry.parts = parts;
+    entry.local = std::move(local);
+    entry.centerOfMass = CenterOfMass(entry.local);
+    entry.childShapes.clear();
+    entry.shape = std::make_unique<btCompoundShape>(false, static_cast<int>(parts.size()));
+    for (const ColliderGeometry& geometry : entry.local) {
+      entry.childShapes.push_back(MakeShape(geometry));
+      entry.shape->addChildShape(ToBt(geometry.position - entry.centerOfMass, geometry.rotation),
+                                 entry.childShapes.back().get());
+    }
+    btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, entry.shape.get());
+    info.m_friction = kFriction;
+    entry.solver = std::make_unique<btRigidBody>(info);
+    entry.solver->setUserPointer(&entry);
+    entry.solver->setUserIndex(kBodyTag);
+    entry.solver->setSleepingThresholds(kSleepLinear, kSleepAngular);
+    // Swept tests for anything that moves more than its own half thickness in one step,
+    // so fast bodies do not pass through thin walls.
+    const float thinnest = Thinnest(entry.local);
+    entry.solver->setCcdMotionThreshold(thinnest);
+    entry.solver->setCcdSweptSphereRadius(thinnest * 0.9f);
+    const btTransform pose = ToBt(position + rotation * entry.centerOfMass, rotation);
+    entry.solver->setWorldTransform(pose);
+    entry.solver->setInterpolationWorldTransform(pose);
+    entry.placedPosition = position;
+    entry.placedRotation = rotation;
+    Configure(entry);
+    if (!entry.kinematic) {
+      entry.solver->setLinearVelocity(ToBt(body.velocity_));
+      entry.solver->setAngularVelocity(ToBt(body.angularVelocity_));
+    }
+    body.velocityChanged_ = false;
+    Add(entry);
+    body.world_ = owner;
+    for (Collider* part : parts) part->world_ = owner;
+  }
+
+  void Configure(BodyEntry& entry) {
+    Rigidbody& body = *entry.body;
+    entry.mass = body.mass;
+    entry.kinematic = body.isKinematic;
+    entry.gravity = body.useGravity;
+    btRigidBody& solver = *entry.solver;
+    int flags = solver.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
+    if (entry.kinematic) {
+      solver.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
+      solver.setMassProps(0, {0, 0, 0});
+      solver.setLinearVelocity({0, 0, 0});
+      solver.setAngularVelocity({0, 0, 0});
+      solver.forceActivationState(DISABLE_DEACTIVATION);
+    } else {
+      solver.setCollisionFlags(flags);
+      const float mass = std::max(body.mass, 0.001f);
+      btVector3 inertia;
+      entry.shape->calculateLocalInertia(mass, inertia);
+      solver.setMassProps(mass, inertia);
+      solver.forceActivationState(ACTIVE_TAG);
+      solver.activate(true);
+    }
+    solver.updateInertiaTensor();
+    solver.setFlags(entry.gravity ? 0 : BT_DISABLE_WORLD_GRAVITY);
+  }
+
+  void Add(BodyEntry& entry) {
+    world.addRigidBody(entry.solver.get(), kBodies, kBodiesMeet);
+    // Adding sets the world's gravity; a body without gravity takes it off again.
+    if (!entry.gravity) entry.solver->setGravity({0, 0, 0});
+  }
+
+  // ---- wheels
+
+  void SyncVehicle(BodyEntry& entry, VehicleWheels& wheels) {
+    if (entry.kinematic) {
+      DropVehicle(entry);
+      return;
+    }
+    if (!entry.vehicle || entry.vehicle->wheels != &wheels ||
+        !SameWheelLayout(entry.vehicle->layout, wheels.wheels) ||
+        !(entry.vehicle->suspension == wheels.suspension))
+      BuildVehicle(entry, wheels);
+    entry.vehicle->seen = true;
+  }
+
+  void BuildVehicle(BodyEntry& entry, VehicleWheels& wheels) {
+    DropVehicle(entry);
+    auto vehicle = std::make_unique<VehicleEntry>();
+    vehicle->wheels = &wheels;
+    vehicle->layout = wheels.wheels;
+    vehicle->suspension = wheels.suspension;
+    vehicle->rays = std::make_unique<ChassisRays>(world, *entry.solver);
+    vehicle->vehicle = MakeVehicle(*entry.solver, *vehicle->rays, wheels, entry.centerOfMass,
+                                   std::max(entry.mass, 0.001f));
+    world.addAction(vehicle->vehicle.get());
+    entry.vehicle = std::move(vehicle);
+  }
+
+  PhysicsWorld* owner = nullptr;
+};
+
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
+  impl_->owner = this;
+}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::Sync(Scene& scene) {
+  Impl& impl = *impl_;
+  impl.sceneIndex.clear();
+  impl.bodyOrder.clear();
+  impl.triggerOrder.clear();
+  for (auto& [body, entry] : impl.bodies) {
+    entry->seen = false;
+    if (entry->vehicle) entry->vehicle->seen = false;
+  }
+  for (auto& [collider, entry] : impl.lones) entry->seen = false;
+
+  std::vector<std::pair<Rigidbody*, std::vector<Collider*>>> parts;
+  for (Collider* collider : scene.FindComponents<Collider>()) {
+    if (!collider->IsActiveAndEnabled()) continue;
+    impl.sceneIndex[collider] = static_cast<int>(impl.sceneIndex.size());
+    Rigidbody* body = collider->AttachedRigidbody();
+    if (body && !collider->isTrigger) {
+      auto held = std::find_if(parts.begin(), parts.end(),
+                               [&](const auto& entry) { return entry.first == body; });
+      if (held == parts.end()) held = parts.insert(parts.end(), {body, {}});
+      held->second.push_back(collider);
+      continue;
+    }
+    impl.SyncLone(*collider, body);
+    if (collider->isTrigger) impl.triggerOrder.push_back(impl.lones[collider].get());
+  }
+  for (Rigidbody* body : scene.FindComponents<Rigidbody>()) {
+    if (!body->IsActiveAndEnabled()) continue;
+    const auto held = std::find_if(parts.begin(), parts.end(),
+                                   [&](const auto& entry) { return entry.first == body; });
+    if (held != parts.end()) impl.SyncBody(*body, held->second);
+  }
+  for (VehicleWheels* wheels : scene.FindComponents<VehicleWheels>()) {
+    Rigidbody* body = wheels->GetComponent<Rigidbody>();
+    if (!wheels->IsActiveAndEnabled() || !body) continue;
+    const auto entry = impl.bodies.find(body);
+    if (entry != impl.bodies.end() && entry->second->seen)
+      impl.SyncVehicle(*entry->second, *wheels);
+  }
+
+  // Dropped in the order they were made, so the solver's lists stay the same run to run.
+  std::vector<std::pair<long, std::function<void()>>> gone;
+  for (auto& [body, entry] : impl.bodies) {
+    if (!entry->seen) {
+      gone.emplace_back(entry->serial, [&impl, key = body] {
+        impl.Drop(*impl.bodies[key]);
+        impl.bodies.erase(key);
+      });
+    } else if (entry->vehicle && !entry->vehicle->seen) {
+      impl.DropVehicle(*entry);
+    }
+  }
+  for (auto& [collider, entry] : impl.lones)
+    if (!entry->seen)
+      gone.emplace_back(entry->serial, [&impl, key = collider] {
+        impl.Drop(*impl.lones[key]);
+        impl.lones.erase(key);
+      });
+  std::sort(gone.begin(), gone.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (auto& [serial, drop] : gone) drop();
+}
+
+void PhysicsWorld::Step(float seconds) {
+  Impl& impl = *impl_;
+  for (BodyEntry* entry : impl.bodyOrder) {
+    if (entry->kinematic) continue;
+    entry->velocityBefore = FromBt(entry->solver->getLinearVelocity());
+    const Vec3 force = entry->body->PendingForce();
+    if (force != Vec3(0)) {
+      entry->solver->applyCentralForce(ToBt(force));
+      entry->solver->activate(true);
+    }
+    if (entry->vehicle) ApplyControls(*entry->vehicle, *entry->solver, seconds);
+  }
+  impl.world.stepSimulation(seconds, 0, seconds);
+
+  for (BodyEntry* entry : impl.bodyOrder) {
+    if (entry->kinematic) continue;
+    const btTransform& pose = entry->solver->getWorldTransform();
+    const Quat rotation = FromBt(pose.getRotation());
+    Transform& transform = entry->body->GetTransform();
+    transform.SetPosition(FromBt(pose.getOrigin()) - rotation * entry->centerOfMass);
+    transform.SetRotation(rotation);
+    entry->placedPosition = transform.Position();
+    entry->placedRotation = transform.Rotation();
+    entry->body->velocity_ = FromBt(entry->solver->getLinearVelocity());
+    entry->body->angularVelocity_ = FromBt(entry->solver->getAngularVelocity());
+    if (entry->vehicle) ReadWheels(*entry->vehicle);
+  }
+  // Triggers carried by bodies follow them before overlaps are looked for.
+  for (LoneEntry* entry : impl.triggerOrder)
+    if (entry->body) impl.Place(*entry, entry->collider->Geometry());
+}
+
+std::vector<PhysicsWorld::Touch> PhysicsWorld::Touching() const {
+  const Impl& impl = *impl_;
+  std::vector<Touch> touches;
+  btCollisionDispatcher& dispatcher = const_cast<btCollisionDispatcher&>(impl.dispatcher);
+  for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+    const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
+    const btCollisionObject* a = manifold.getBody0();
+    const btCollisionObject* b = manifold.getBody1();
+    if (!Moves(a) && !Moves(b)) continue;
+    for (int j = 0; j < manifold.getNumContacts(); ++j) {
+      const btManifoldPoint& point = manifold.getContactPoint(j);
+      if (point.getDistance() > Physics::kContactSkin) continue;
+      Collider* first = ColliderOf(a, point.m_index0);
+      Collider* second = ColliderOf(b, point.m_index1);
+      if (!first || !second) continue;  // the ground
+      Vec3 normal = FromBt(point.m_normalWorldOnB);
+      Vec3 velocityFirst = VelocityBefore(a), velocitySecond = VelocityBefore(b);
+      if (impl.IndexOf(first) > impl.IndexOf(second)) {
+        std::swap(first, second);
+        std::swap(velocityFirst, velocitySecond);
+        normal = -normal;
+      }
+      const bool known = std::any_of(touches.begin(), touches.end(), [&](const Touch& touch) {
+        return touch.first == first && touch.second == second;
+      });
+      if (known) continue;
+      const Vec3 middle =
+          (FromBt(point.getPositionWorldOnA()) + FromBt(point.getPositionWorldOnB())) * 0.5f;
+      touches.push_back({first, second, middle, normal, velocityFirst, velocitySecond});
+    }
+  }
+  std::sort(touches.begin(), touches.end(), [&](const Touch& x, const Touch& y) {
+    return std::pair(impl.IndexOf(x.first), impl.IndexOf(x.second)) <
+           std::pair(impl.IndexOf(y.first), impl.IndexOf(y.second));
+  });
+  return touches;
+}
+
+std::vector<std::pair<Collider*, Collider*>> PhysicsWorld::TriggerOverlaps() const {
+  const Impl& impl = *impl_;
+  std::vector<std::pair<Collider*, Collider*>> overlaps;
+  for (const LoneEntry* trigger : impl.triggerOrder) {
+    for (Collider* other :
+         Overlapping(const_cast<btDiscreteDynamicsWorld&>(impl.world), *trigger->solver)) {
+      if (&other->Object() == &trigger->collider->Object()) continue;
+      if (trigger->body && other->AttachedRigidbody() == trigger->body) continue;
+      auto pair = std::pair(trigger->collider, other);
+      if (impl.IndexOf(pair.first) > impl.IndexOf(pair.second)) std::swap(pair.first, pair.second);
+      if (std::find(overlaps.begin(), overlaps.end(), pair) == overlaps.end())
+        overlaps.push_back(pair);
+    }
+  }
+  std::sort(overlaps.begin(), overlaps.end(), [&](const auto& x, const auto& y) {
+    return std::pair(impl.IndexOf(x.first), impl.IndexOf(x.second)) <
+           std::pair(impl.IndexOf(y.first), impl.IndexOf(y.second));
+  });
+  return overlaps;
+}
+
+std::optional<RaycastHit> PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance,
+                                                bool hitTriggers) const {
+  if (glm::length(direction) < 1e-9f || !(maxDistance > 0)) return std::nullopt;
+  direction = glm::normalize(direction);
+  const auto hit = NearestRayHit(impl_->world, origin, origin + direction * maxDistance,
+                                 kBodies | kScenery | (hitTriggers ? kTriggers : 0));
+  if (!hit) return std::nullopt;
+  Collider* collider = ColliderOf(hit->object, hit->child);
+  if (!collider) return std::nullopt;
+  return RaycastHit{collider, hit->point, hit->normal, hit->fraction * maxDistance};
+}
+
+void PhysicsWorld::Forget(const Collider& collider) {
+  Impl& impl = *impl_;
+  if (const auto lone = impl.lones.find(&collider); lone != impl.lones.end()) {
+    impl.Drop(*lone->second);
+    impl.triggerOrder.erase(
+        std::remove(impl.triggerOrder.begin(), impl.triggerOrder.end(), lone->second.get()),
+        impl.triggerOrder.end());
+    impl.lones.erase(lone);
+  }
+  // A body that loses a part is rebuilt from the parts left at the next step.
+  for (auto it = impl.bodies.begin(); it != impl.bodies.end(); ++it) {
+    auto& parts = it->second->parts;
+    if (std::find(parts.begin(), parts.end(), &collider) == parts.end()) continue;
+    const Rigidbody* body = it->first;
+    Forget(*body);
+    return;
+  }
+}
+
+void PhysicsWorld::Forget(const Rigidbody& body) {
+  Impl& impl = *impl_;
+  const auto found = impl.bodies.find(&body);
+  if (found == impl.bodies.end()) return;
+  impl.Drop(*found->second);
+  impl.bodyOrder.erase(
+      std::remove(impl.bodyOrder.begin(), impl.bodyOrder.end(), found->second.get()),
+      impl.bodyOrder.end());
+  impl.bodies.erase(found);
+}
+
+}  // namespace engine

@@ -1,0 +1,141 @@
+#include "engine/physics/SolverParts.h"
+
+#include <algorithm>
+#include <glm/gtc/constants.hpp>
+#include <limits>
+
+#include "engine/physics/BulletConvert.h"
+
+namespace engine::solver {
+namespace {
+
+constexpr float kSmallest = 1e-4f;  // metres; smaller shapes are grown to this
+constexpr float kLayoutTolerance = 1e-4f;
+
+float Volume(const ColliderGeometry& geometry) {
+  if (geometry.kind == ColliderGeometry::Kind::Sphere)
+    return 4.0f / 3.0f * glm::pi<float>() * geometry.radius * geometry.radius * geometry.radius;
+  return 8 * geometry.halfSize.x * geometry.halfSize.y * geometry.halfSize.z;
+}
+
+bool Near(Vec3 a, Vec3 b) {
+  return glm::all(glm::lessThanEqual(glm::abs(a - b), Vec3(kLayoutTolerance)));
+}
+
+}  // namespace
+
+std::unique_ptr<btCollisionShape> MakeShape(const ColliderGeometry& geometry) {
+  if (geometry.kind == ColliderGeometry::Kind::Sphere)
+    return std::make_unique<btSphereShape>(std::max(geometry.radius, kSmallest));
+  return std::make_unique<btBoxShape>(ToBt(glm::max(geometry.halfSize, Vec3(kSmallest))));
+}
+
+bool SameSize(const ColliderGeometry& a, const ColliderGeometry& b) {
+  return a.kind == b.kind && a.halfSize == b.halfSize && a.radius == b.radius;
+}
+
+bool SameLayout(const std::vector<ColliderGeometry>& a, const std::vector<ColliderGeometry>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (a[i].kind != b[i].kind || !Near(a[i].halfSize, b[i].halfSize) ||
+        std::abs(a[i].radius - b[i].radius) > kLayoutTolerance ||
+        !Near(a[i].position, b[i].position) ||
+        std::abs(glm::dot(a[i].rotation, b[i].rotation)) < 1 - kLayoutTolerance)
+      return false;
+  }
+  return true;
+}
+
+ColliderGeometry InBodySpace(ColliderGeometry geometry, Vec3 position, Quat rotation) {
+  const Quat inverse = glm::conjugate(rotation);
+  geometry.position = inverse * (geometry.position - position);
+  geometry.rotation = glm::normalize(inverse * geometry.rotation);
+  return geometry;
+}
+
+Vec3 CenterOfMass(const std::vector<ColliderGeometry>& parts) {
+  Vec3 sum{0, 0, 0};
+  float total = 0;
+  for (const ColliderGeometry& part : parts) {
+    const float volume = std::max(Volume(part), 1e-9f);
+    sum += part.position * volume;
+    total += volume;
+  }
+  return total > 0 ? sum / total : Vec3(0);
+}
+
+float Thinnest(const std::vector<ColliderGeometry>& parts) {
+  float thinnest = std::numeric_limits<float>::max();
+  for (const ColliderGeometry& part : parts)
+    thinnest =
+        std::min(thinnest, part.kind == ColliderGeometry::Kind::Sphere
+                               ? part.radius
+                               : std::min({part.halfSize.x, part.halfSize.y, part.halfSize.z}));
+  return std::max(thinnest, kSmallest);
+}
+
+Collider* ColliderOf(const btCollisionObject* object, int part) {
+  if (!object) return nullptr;
+  if (object->getUserIndex() == kLoneTag)
+    return static_cast<LoneEntry*>(object->getUserPointer())->collider;
+  if (object->getUserIndex() != kBodyTag) return nullptr;
+  const auto& parts = static_cast<BodyEntry*>(object->getUserPointer())->parts;
+  if (parts.empty()) return nullptr;
+  return part >= 0 && part < static_cast<int>(parts.size()) ? parts[part] : parts.front();
+}
+
+bool Moves(const btCollisionObject* object) {
+  return object->getUserIndex() == kBodyTag &&
+         !static_cast<BodyEntry*>(object->getUserPointer())->kinematic;
+}
+
+Vec3 VelocityBefore(const btCollisionObject* object) {
+  if (object->getUserIndex() != kBodyTag) return Vec3(0);
+  return static_cast<BodyEntry*>(object->getUserPointer())->velocityBefore;
+}
+
+std::vector<Collider*> Overlapping(btCollisionWorld& world, btCollisionObject& object) {
+  struct Found : btCollisionWorld::ContactResultCallback {
+    const btCollisionObject* self = nullptr;
+    std::vector<Collider*> colliders;
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
+                             const btCollisionObjectWrapper* b, int, int) override {
+      if (point.getDistance() >= 0) return 0;
+      const btCollisionObjectWrapper* other = a->getCollisionObject() == self ? b : a;
+      Collider* collider = ColliderOf(other->getCollisionObject(), other->m_index);
+      if (collider && std::find(colliders.begin(), colliders.end(), collider) == colliders.end())
+        colliders.push_back(collider);
+      return 0;
+    }
+  } found;
+  found.self = &object;
+  found.m_collisionFilterGroup = kQuery;
+  found.m_collisionFilterMask = kBodies | kScenery | kTriggers;
+  world.contactTest(&object, found);
+  return found.colliders;
+}
+
+std::optional<RayHit> NearestRayHit(const btCollisionWorld& world, Vec3 from, Vec3 to, int groups,
+                                    const btCollisionObject* skip) {
+  struct Nearest : btCollisionWorld::ClosestRayResultCallback {
+    using ClosestRayResultCallback::ClosestRayResultCallback;
+    const btCollisionObject* skip = nullptr;
+    int child = -1;
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+      return proxy->m_clientObject != skip && ClosestRayResultCallback::needsCollision(proxy);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool inWorld) override {
+      child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+      return ClosestRayResultCallback::addSingleResult(result, inWorld);
+    }
+  } nearest(ToBt(from), ToBt(to));
+  nearest.skip = skip;
+  nearest.m_collisionFilterGroup = kQuery;
+  nearest.m_collisionFilterMask = groups;
+  world.rayTest(ToBt(from), ToBt(to), nearest);
+  if (!nearest.hasHit()) return std::nullopt;
+  return RayHit{nearest.m_collisionObject, nearest.child, FromBt(nearest.m_hitPointWorld),
+                FromBt(nearest.m_hitNormalWorld.normalized()), nearest.m_closestHitFraction};
+}
+
+}  // namespace engine::solver

@@ -1,0 +1,125 @@
+#pragma once
+// What the physics world keeps for each scene part it hands to the solver, and the small
+// pieces of solver work it is built from. Private to engine/physics.
+#include <BulletDynamics/Vehicle/btRaycastVehicle.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/VehicleWheels.h"
+
+namespace engine {
+class Rigidbody;
+}
+
+namespace engine::solver {
+
+// Collision groups: who meets whom in the solver, and what rays and overlap tests see.
+enum Group : int { kBodies = 1, kScenery = 2, kTriggers = 4, kGround = 8, kQuery = 16 };
+inline constexpr int kBodiesMeet = kBodies | kScenery | kGround | kQuery;
+inline constexpr int kSceneryMeets = kBodies | kQuery;
+inline constexpr int kTriggersMeet = kQuery;
+inline constexpr int kGroundMeets = kBodies | kQuery;
+
+// Tags on solver objects telling which entry their user pointer is.
+inline constexpr int kBodyTag = 1;
+inline constexpr int kLoneTag = 2;
+
+inline constexpr float kFriction = 0.8f;
+// Below these (m/s, rad/s) for two seconds a body falls asleep and stays exactly still.
+inline constexpr float kSleepLinear = 0.05f;
+inline constexpr float kSleepAngular = 0.05f;
+
+// A wheel set's rays: they see bodies, scenery and the ground, never their own chassis.
+class ChassisRays : public btVehicleRaycaster {
+ public:
+  ChassisRays(btDynamicsWorld& world, const btCollisionObject& chassis)
+      : world_(world), chassis_(chassis) {}
+  void* castRay(const btVector3& from, const btVector3& to,
+                btVehicleRaycasterResult& result) override;
+
+ private:
+  btDynamicsWorld& world_;
+  const btCollisionObject& chassis_;
+};
+
+struct VehicleEntry {
+  VehicleWheels* wheels = nullptr;
+  std::vector<Wheel> layout;  // as built
+  Suspension suspension;
+  std::unique_ptr<ChassisRays> rays;
+  std::unique_ptr<btRaycastVehicle> vehicle;
+  std::vector<float> appliedSteer;  // degrees, to wake a resting car when steering changes
+  bool seen = false;
+};
+
+struct BodyEntry {
+  Rigidbody* body = nullptr;
+  long serial = 0;
+  std::vector<Collider*> parts;         // its solid colliders, in scene order
+  std::vector<ColliderGeometry> local;  // each part in the body object's space
+  Vec3 centerOfMass{0, 0, 0};           // in the body object's space
+  std::vector<std::unique_ptr<btCollisionShape>> childShapes;
+  std::unique_ptr<btCompoundShape> shape;
+  std::unique_ptr<btRigidBody> solver;
+  Vec3 placedPosition{0, 0, 0};  // the object's pose as last written or taken
+  Quat placedRotation{1, 0, 0, 0};
+  float mass = 1;
+  bool kinematic = false;
+  bool gravity = true;
+  Vec3 velocityBefore{0, 0, 0};
+  std::unique_ptr<VehicleEntry> vehicle;
+  bool seen = false;
+};
+
+// A collider without a body (scenery), or any trigger: one solver object of its own.
+struct LoneEntry {
+  Collider* collider = nullptr;
+  Rigidbody* body = nullptr;  // a trigger's body, which it moves with
+  long serial = 0;
+  bool trigger = false;
+  ColliderGeometry geometry;
+  std::unique_ptr<btCollisionShape> shape;
+  std::unique_ptr<btCollisionObject> solver;
+  bool seen = false;
+};
+
+std::unique_ptr<btCollisionShape> MakeShape(const ColliderGeometry& geometry);
+bool SameSize(const ColliderGeometry& a, const ColliderGeometry& b);
+// Within rounding: a body's parts seen from a moving body shift by a few ulps per step.
+bool SameLayout(const std::vector<ColliderGeometry>& a, const std::vector<ColliderGeometry>& b);
+ColliderGeometry InBodySpace(ColliderGeometry geometry, Vec3 position, Quat rotation);
+// Of the parts' volumes.
+Vec3 CenterOfMass(const std::vector<ColliderGeometry>& parts);
+// The smallest half extent (or radius) among the parts.
+float Thinnest(const std::vector<ColliderGeometry>& parts);
+
+// The collider behind a solver object and (for a body) its part index; nullptr for the
+// ground.
+Collider* ColliderOf(const btCollisionObject* object, int part);
+bool Moves(const btCollisionObject* object);  // a body that is not kinematic
+Vec3 VelocityBefore(const btCollisionObject* object);
+
+// The colliders overlapping `object` now (touching is not overlapping).
+std::vector<Collider*> Overlapping(btCollisionWorld& world, btCollisionObject& object);
+
+struct RayHit {
+  const btCollisionObject* object;
+  int child;  // the part of a body, -1 otherwise
+  Vec3 point, normal;
+  float fraction;
+};
+std::optional<RayHit> NearestRayHit(const btCollisionWorld& world, Vec3 from, Vec3 to, int groups,
+                                    const btCollisionObject* skip = nullptr);
+
+std::unique_ptr<btRaycastVehicle> MakeVehicle(btRigidBody& chassis, ChassisRays& rays,
+                                              const VehicleWheels& wheels, Vec3 centerOfMass,
+                                              float mass);
+bool SameWheelLayout(const std::vector<Wheel>& a, const std::vector<Wheel>& b);
+void ApplyControls(VehicleEntry& vehicle, btRigidBody& chassis, float seconds);
+void ReadWheels(VehicleEntry& vehicle);
+
+}  // namespace engine::solver

@@ -1,0 +1,96 @@
+// The wheel sets on the solver's ray-cast vehicle.
+#include <glm/gtc/constants.hpp>
+
+#include "engine/physics/BulletConvert.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/SolverParts.h"
+
+namespace engine::solver {
+namespace {
+
+// A resting car sleeps with its body; waking it is the controls' business. Left running,
+// the springs would keep pushing a sleeping body that gravity no longer pulls.
+class WheeledBody : public btRaycastVehicle {
+ public:
+  using btRaycastVehicle::btRaycastVehicle;
+  void updateAction(btCollisionWorld* world, btScalar step) override {
+    if (getRigidBody()->isActive()) btRaycastVehicle::updateAction(world, step);
+  }
+};
+
+}  // namespace
+
+void* ChassisRays::castRay(const btVector3& from, const btVector3& to,
+                           btVehicleRaycasterResult& result) {
+  const auto hit =
+      NearestRayHit(world_, FromBt(from), FromBt(to), kBodies | kScenery | kGround, &chassis_);
+  if (!hit) return nullptr;
+  result.m_hitPointInWorld = ToBt(hit->point);
+  result.m_hitNormalInWorld = ToBt(hit->normal);
+  result.m_distFraction = hit->fraction;
+  // The vehicle only asks whether something was hit; it grips the world as fixed.
+  return const_cast<btCollisionObject*>(hit->object);
+}
+
+std::unique_ptr<btRaycastVehicle> MakeVehicle(btRigidBody& chassis, ChassisRays& rays,
+                                              const VehicleWheels& wheels, Vec3 centerOfMass,
+                                              float mass) {
+  const Suspension& suspension = wheels.suspension;
+  btRaycastVehicle::btVehicleTuning tuning;
+  tuning.m_suspensionStiffness = suspension.stiffness;
+  tuning.m_suspensionCompression = suspension.compressionDamping;
+  tuning.m_suspensionDamping = suspension.reboundDamping;
+  tuning.m_frictionSlip = suspension.grip;
+  tuning.m_maxSuspensionTravelCm = suspension.maxTravel * 100;
+  // Room for hard landings: several times the car's weight on one wheel.
+  tuning.m_maxSuspensionForce = mass * Physics::kGravity * 4;
+  auto vehicle = std::make_unique<WheeledBody>(tuning, &chassis, &rays);
+  vehicle->setCoordinateSystem(0, 1, 2);
+  for (const Wheel& wheel : wheels.wheels) {
+    btWheelInfo& info =
+        vehicle->addWheel(ToBt(wheel.attachment - centerOfMass), {0, -1, 0}, {-1, 0, 0},
+                          wheel.springLength, wheel.radius, tuning, false);
+    info.m_rollInfluence = suspension.rollInfluence;
+  }
+  return vehicle;
+}
+
+bool SameWheelLayout(const std::vector<Wheel>& a, const std::vector<Wheel>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i].attachment != b[i].attachment || a[i].radius != b[i].radius ||
+        a[i].springLength != b[i].springLength)
+      return false;
+  return true;
+}
+
+void ApplyControls(VehicleEntry& entry, btRigidBody& chassis, float seconds) {
+  btRaycastVehicle& vehicle = *entry.vehicle;
+  const std::vector<Wheel>& wheels = entry.wheels->wheels;
+  entry.appliedSteer.resize(wheels.size(), 0);
+  bool wake = false;
+  for (size_t i = 0; i < wheels.size() && static_cast<int>(i) < vehicle.getNumWheels(); ++i) {
+    const int index = static_cast<int>(i);
+    const Wheel& wheel = wheels[i];
+    vehicle.setSteeringValue(glm::radians(wheel.steerDegrees), index);
+    vehicle.applyEngineForce(wheel.driveForce, index);
+    // The solver's brake is the largest rolling impulse a wheel may resist in one step.
+    vehicle.setBrake(std::max(wheel.brakeForce, 0.0f) * seconds, index);
+    wake = wake || wheel.driveForce != 0 || wheel.steerDegrees != entry.appliedSteer[i];
+    entry.appliedSteer[i] = wheel.steerDegrees;
+  }
+  if (wake) chassis.activate(true);
+}
+
+void ReadWheels(VehicleEntry& entry) {
+  btRaycastVehicle& vehicle = *entry.vehicle;
+  std::vector<Wheel>& wheels = entry.wheels->wheels;
+  for (size_t i = 0; i < wheels.size() && static_cast<int>(i) < vehicle.getNumWheels(); ++i) {
+    const btWheelInfo& info = vehicle.getWheelInfo(static_cast<int>(i));
+    wheels[i].grounded = info.m_raycastInfo.m_isInContact;
+    wheels[i].rolledDegrees = glm::degrees(info.m_rotation);
+    wheels[i].springNow = info.m_raycastInfo.m_suspensionLength;
+  }
+}
+
+}  // namespace engine::solver
