@@ -11,6 +11,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core
   nlohmann-json3-dev libstb-dev libcli11-dev libbullet-dev zlib1g-dev
   clang-format
+  clang libclang-rt-14-dev
 )
 packages+=("$@")
 

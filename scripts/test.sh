@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the format check, the debug build with warnings
-# as errors, then the address+undefined sanitizer build. Installs what is missing first.
+# as errors (its tests include the kill test), then the address+undefined sanitizer build,
+# then a short run of each fuzz target. Installs what is missing first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,3 +22,6 @@ for preset in debug asan; do
   echo "== $preset: tests"
   ctest --preset "$preset" -j "$jobs"
 done
+
+echo "== fuzz: each target for a short while (scripts/fuzz.sh SECONDS runs them longer)"
+scripts/fuzz.sh 20

@@ -16,6 +16,8 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/prefs/StoreWriter.h"
+
 namespace engine {
 namespace {
 
@@ -194,7 +196,12 @@ Inspection InspectOpenDatabase(sqlite3* db) {
   // One read transaction, so the checks and the load see the same snapshot; closing the
   // connection ends it.
   Exec(db, "BEGIN");
-  if (QueryInt(db, "SELECT count(*) FROM sqlite_schema") == 0) return {};
+  if (QueryInt(db, "SELECT count(*) FROM sqlite_schema") == 0) {
+    // No tables may also be a first page too damaged to list them.
+    Statement check(db, "PRAGMA quick_check");
+    if (check.Step() && check.Text(0) != "ok") return Corrupt(check.Text(0));
+    return {};
+  }
 
   Statement tables(db,
                    "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name IN (?1, ?2)");
@@ -233,6 +240,27 @@ Inspection InspectOpenDatabase(sqlite3* db) {
     }
   }
   return result;
+}
+
+// Locks, memory, I/O and permissions say nothing about a file's contents, so such a file is
+// left where it is. Every other failure (not a database, corrupt, a header or schema SQLite
+// cannot take) comes from what the file holds.
+bool AboutContents(int code) {
+  switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_NOMEM:
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_READONLY:
+    case SQLITE_FULL:
+    case SQLITE_PROTOCOL:
+    case SQLITE_INTERRUPT:
+      return false;
+    default:
+      return true;
+  }
 }
 
 // A "file:" address for SQLite, with every byte that could be read as URI syntax escaped.
@@ -283,10 +311,7 @@ Inspection Inspect(const fs::path& file, Companions companions) {
     sqlite3_busy_timeout(raw, kBusyTimeoutMs);
     return InspectOpenDatabase(raw);
   } catch (const SqliteFailure& failure) {
-    const int primary = failure.code & 0xff;
-    if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) return Corrupt(failure.message);
-    // Anything else (locked, out of memory, I/O trouble) says nothing about the file's
-    // contents, so it is left where it is.
+    if (AboutContents(failure.code)) return Corrupt(failure.message);
     throw PreferenceStoreError("cannot read preferences file " + Quoted(file) + ": " +
                                failure.message);
   }
@@ -517,10 +542,12 @@ PreferenceStore::PreferenceStore(PreferenceStore&& other) noexcept = default;
 PreferenceStore& PreferenceStore::operator=(PreferenceStore&& other) noexcept {
   if (this != &other) {
     if (db_) Commit();
+    writer_.reset();  // it writes through our connection, closed below
     values_ = std::move(other.values_);
     pending_ = std::move(other.pending_);
     dropped_ = std::move(other.dropped_);
     db_ = std::move(other.db_);  // closes ours before its lock goes
+    writer_ = std::move(other.writer_);
     lock_ = std::move(other.lock_);
     file_ = std::move(other.file_);
     readOnly_ = other.readOnly_;
@@ -530,6 +557,19 @@ PreferenceStore& PreferenceStore::operator=(PreferenceStore&& other) noexcept {
 
 PreferenceStore::~PreferenceStore() {
   if (db_) Commit();
+}
+
+std::unique_ptr<sqlite3, PreferenceStore::CloseDatabase> PreferenceStore::OpenWritable(
+    const fs::path& file) {
+  sqlite3* raw = nullptr;
+  const int rc =
+      sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  std::unique_ptr<sqlite3, CloseDatabase> db(raw);
+  if (rc != SQLITE_OK) Fail(raw, rc);
+  sqlite3_extended_result_codes(raw, 1);
+  sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+  CreateSchema(raw);
+  return db;
 }
 
 PreferenceStore::OpenResult PreferenceStore::Open(const fs::path& requested) {
@@ -569,18 +609,26 @@ PreferenceStore::OpenResult PreferenceStore::Open(const fs::path& requested) {
   // The lock went with a file moved aside; the new file at the name needs its own.
   if (result.warning) result.store.lock_ = FileLock(LockStoreFile(file));
 
-  sqlite3* raw = nullptr;
-  const int rc =
-      sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  result.store.db_.reset(raw);
   try {
-    if (rc != SQLITE_OK) Fail(raw, rc);
-    sqlite3_extended_result_codes(raw, 1);
-    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
-    CreateSchema(raw);
+    result.store.db_ = OpenWritable(file);
   } catch (const SqliteFailure& failure) {
-    throw PreferenceStoreError("cannot open preferences file " + Quoted(file) + ": " +
-                               failure.message);
+    // Damage that reading did not reach shows when writing starts; a file already replaced
+    // by a new one is not moved again.
+    if (!AboutContents(failure.code) || result.warning) {
+      throw PreferenceStoreError("cannot open preferences file " + Quoted(file) + ": " +
+                                 failure.message);
+    }
+    const fs::path aside = MoveAside(file, "corrupt");
+    result.warning = "preferences file " + Quoted(file) + " is corrupt (" + failure.message +
+                     "); kept it as " + Quoted(aside) + " and started with empty preferences";
+    found = {};
+    result.store.lock_ = FileLock(LockStoreFile(file));
+    try {
+      result.store.db_ = OpenWritable(file);
+    } catch (const SqliteFailure& again) {
+      throw PreferenceStoreError("cannot open preferences file " + Quoted(file) + ": " +
+                                 again.message);
+    }
   }
   result.store.file_ = file;
   if (!found.dropped.empty()) {
@@ -667,9 +715,11 @@ std::vector<PrefEntry> PreferenceStore::Entries() const {
   return entries;
 }
 
-std::optional<std::string> PreferenceStore::Commit() {
-  if (!db_ || pending_.empty()) return std::nullopt;
-  sqlite3* db = db_.get();
+namespace {
+
+// One transaction for the whole batch.
+std::optional<std::string> WriteChanges(sqlite3* db, const fs::path& file,
+                                        const PrefChanges& changes) {
   try {
     Exec(db, "BEGIN IMMEDIATE");
     {
@@ -677,7 +727,7 @@ std::optional<std::string> PreferenceStore::Commit() {
       Statement write(db,
                       "INSERT OR REPLACE INTO " + values + "(key, type, value) VALUES(?1, ?2, ?3)");
       Statement erase(db, "DELETE FROM " + values + " WHERE key = ?1");
-      for (const auto& [key, change] : pending_) {
+      for (const auto& [key, change] : changes) {
         if (!change) {
           erase.BindText(1, key);
           erase.Step();
@@ -698,14 +748,38 @@ std::optional<std::string> PreferenceStore::Commit() {
     Exec(db, "COMMIT");
   } catch (const SqliteFailure& failure) {
     if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-    return "cannot save preferences to " + Quoted(file_) + ": " + failure.message;
+    return "cannot save preferences to " + Quoted(file) + ": " + failure.message;
   }
-  pending_.clear();
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> PreferenceStore::Commit() {
+  if (writer_) {
+    writer_->HandOver(std::exchange(pending_, {}));
+    return writer_->Flush();
+  }
+  if (!db_ || pending_.empty()) return std::nullopt;
+  auto failure = WriteChanges(db_.get(), file_, pending_);
+  if (!failure) pending_.clear();
+  return failure;
+}
+
+std::optional<std::string> PreferenceStore::CommitInBackground() {
+  if (!writer_) {
+    if (!db_ || pending_.empty()) return std::nullopt;
+    writer_ =
+        std::make_unique<StoreWriter>([db = db_.get(), file = file_](const PrefChanges& changes) {
+          return WriteChanges(db, file, changes);
+        });
+  }
+  return writer_->HandOver(std::exchange(pending_, {}));
 }
 
 std::optional<std::string> PreferenceStore::Close() {
   std::optional<std::string> error = Commit();
+  writer_.reset();
   db_.reset();
   lock_ = FileLock();
   return error;

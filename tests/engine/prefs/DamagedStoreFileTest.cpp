@@ -50,6 +50,23 @@ std::vector<DamageCase> DamageCases() {
                 "CREATE TABLE parking_game_prefs(name TEXT PRIMARY KEY, amount INTEGER);"
                 "INSERT INTO parking_game_prefs VALUES('Dollars', 5000);");
        }},
+      // Found by fuzzing: a header field out of range made reading fail with a plain error.
+      {"header with an unsupported schema format", "corrupt",
+       [](const fs::path& file) {
+         PreferenceStore::Open(file).store.SetInt("Dollars", 1);
+         std::string bytes = ReadBytes(file);
+         bytes[47] = 5;  // the schema format number, 1 to 4 in a sound file
+         WriteBytes(file, bytes);
+       }},
+      // Found by fuzzing: a first page that lists no tables read as an empty store, and
+      // writing to it then failed.
+      {"first page listing no tables", "corrupt",
+       [](const fs::path& file) {
+         PreferenceStore::Open(file).store.SetInt("Dollars", 1);
+         std::string bytes = ReadBytes(file);
+         bytes[103] = bytes[104] = 0;  // the number of cells on the first page
+         WriteBytes(file, bytes);
+       }},
       {"foreign database", "foreign",
        [](const fs::path& file) {
          RunSql(file, "CREATE TABLE cars(name TEXT); INSERT INTO cars VALUES('a');");
