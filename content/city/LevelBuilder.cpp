@@ -4,8 +4,10 @@
 #include <string>
 
 #include "content/city/Props.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "kits/vehicle/level/ParkingArea.h"
 #include "kits/vehicle/level/ParkingLevel.h"
+#include "src/ui/ArrowPointer.h"
 
 namespace content {
 namespace {
@@ -33,6 +35,13 @@ void BuildTarget(engine::SceneObject& level, const ParkingTargetData& target, in
                  city_colors::kLine, -0.01f);
   AddGroundPaint(bay, name + "Front", {{0, target.size.y / 2 - 0.3f}, 0},
                  {target.size.x - 0.4f, 0.25f}, city_colors::kLine, 0.005f);
+  // A cone pointing down at the bay, bobbing and turning above the car's roof.
+  engine::SceneObject& marker = bay.AddChild("TargetMarker" + std::to_string(number));
+  marker.GetTransform().SetLocalPosition({0, 2.6f, 0});
+  marker.GetTransform().SetLocalEulerAngles({180, 0, 0});
+  marker.AddComponent<engine::MeshRenderer>(engine::MeshShape::Cone, engine::Vec3{0.9f, 1.2f, 0.9f},
+                                            engine::Material{"Marker", city_colors::kMarker});
+  marker.AddComponent<ArrowPointer>();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "content/city/LevelData.h"
 #include "engine/Color.h"
+#include "engine/Scene.h"
 #include "engine/SceneObject.h"
 
 namespace content {
@@ -19,6 +20,7 @@ inline constexpr engine::Color kWall{0.62f, 0.60f, 0.56f, 1};
 inline constexpr engine::Color kKerb{0.70f, 0.70f, 0.68f, 1};
 inline constexpr engine::Color kRamp{0.35f, 0.45f, 0.60f, 1};
 inline constexpr engine::Color kGrass{0.30f, 0.52f, 0.25f, 1};
+inline constexpr engine::Color kMarker{0.20f, 0.85f, 0.35f, 1};
 }  // namespace city_colors
 
 // An object standing on the ground at the pose, its box of `size` resting on y = 0.
@@ -29,6 +31,9 @@ engine::SceneObject& AddObstacle(engine::SceneObject& parent, const std::string&
                                  const ObstacleData& obstacle);
 engine::SceneObject& AddProp(engine::SceneObject& parent, const std::string& name,
                              const PropData& prop);
+// The pool of particle bursts the props take from when hit, as a scene root; build it
+// once per scene that has props.
+engine::SceneObject& AddPropBurstPool(engine::Scene& scene);
 engine::SceneObject& AddDecoration(engine::SceneObject& parent, const std::string& name,
                                    const DecorationData& decoration);
 
