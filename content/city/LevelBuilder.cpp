@@ -35,11 +35,12 @@ void BuildTarget(engine::SceneObject& level, const ParkingTargetData& target, in
                  city_colors::kLine, -0.01f);
   AddGroundPaint(bay, name + "Front", {{0, target.size.y / 2 - 0.3f}, 0},
                  {target.size.x - 0.4f, 0.25f}, city_colors::kLine, 0.005f);
-  // A cone pointing down at the bay, bobbing and turning above the car's roof.
+  // A bay seen from the driver's seat is a thin line; the arrow over it shows it from
+  // across the lot.
   engine::SceneObject& marker = bay.AddChild("TargetMarker" + std::to_string(number));
-  marker.GetTransform().SetLocalPosition({0, 2.6f, 0});
+  marker.GetTransform().SetLocalPosition({0, 3.5f, 0});
   marker.GetTransform().SetLocalEulerAngles({180, 0, 0});
-  marker.AddComponent<engine::MeshRenderer>(engine::MeshShape::Cone, engine::Vec3{0.9f, 1.2f, 0.9f},
+  marker.AddComponent<engine::MeshRenderer>(engine::MeshShape::Cone, engine::Vec3{1.3f, 1.6f, 1.3f},
                                             engine::Material{"Marker", city_colors::kMarker});
   marker.AddComponent<ArrowPointer>();
 }

@@ -14,13 +14,13 @@ namespace city_colors {
 inline constexpr engine::Color kAsphalt{0.22f, 0.23f, 0.25f, 1};
 inline constexpr engine::Color kLine{0.95f, 0.95f, 0.92f, 1};
 inline constexpr engine::Color kBay{0.95f, 0.75f, 0.10f, 0.55f};
+inline constexpr engine::Color kMarker{1.0f, 0.80f, 0.10f, 1};
 inline constexpr engine::Color kCone{1.0f, 0.45f, 0.05f, 1};
 inline constexpr engine::Color kBarrier{0.90f, 0.15f, 0.12f, 1};
 inline constexpr engine::Color kWall{0.62f, 0.60f, 0.56f, 1};
 inline constexpr engine::Color kKerb{0.70f, 0.70f, 0.68f, 1};
 inline constexpr engine::Color kRamp{0.35f, 0.45f, 0.60f, 1};
 inline constexpr engine::Color kGrass{0.30f, 0.52f, 0.25f, 1};
-inline constexpr engine::Color kMarker{0.20f, 0.85f, 0.35f, 1};
 }  // namespace city_colors
 
 // An object standing on the ground at the pose, its box of `size` resting on y = 0.
