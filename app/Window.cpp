@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/GameSession.h"
+#include "app/audio/GameAudio.h"
 #include "app/render/FrameClock.h"
 #include "app/render/FrameRenderer.h"
 #include "app/render/WindowInput.h"
@@ -120,19 +121,24 @@ class GameWindow {
 };
 
 // Frames on the real clock until the window is closed (or --quit-after has passed).
-int PlayFrames(GameWindow& window, render::FrameRenderer& renderer, const PlayOptions& options) {
+int PlayFrames(GameWindow& window, render::FrameRenderer& renderer, audio::GameAudio& audio,
+               const PlayOptions& options) {
   render::WindowInput input;
   render::FrameClock clock;
   for (;;) {
     const engine::Vec2 windowSize = window.WindowSize(), pictureSize = window.PictureSize();
     SDL_Event event;
     bool closing = false;
-    while (SDL_PollEvent(&event)) closing |= input.Handle(event, windowSize, pictureSize);
+    while (SDL_PollEvent(&event)) {
+      audio.HandleKey(event);
+      closing |= input.Handle(event, windowSize, pictureSize);
+    }
     if (options.quitAfter && clock.SecondsSinceStart() >= *options.quitAfter) closing = true;
     if (closing) return 0;
 
     engine::Input::SetScreenSize(pictureSize);
     engine::Engine::Step(clock.Tick());
+    audio.Frame();
     if (!window.Show(renderer)) {
       std::cerr << "parking-game play: the window cannot show pictures: " << SDL_GetError() << '\n';
       return kFailure;
@@ -176,9 +182,10 @@ int RunWindow(const PlayOptions& options) {
     settings.controlType = options.controlType;
     GameSession session(engine::ResolveStorePath(options.store), std::move(settings));
     engine::SceneManager::LoadNow(content::kFirstScene);
+    audio::GameAudio audio(options.mute);
     std::optional<std::string> saveFailure;
     try {
-      status = PlayFrames(gameWindow, renderer, options);
+      status = PlayFrames(gameWindow, renderer, audio, options);
       saveFailure = session.Close();
     } catch (const std::exception& error) {
       // The frame broke off part-way: no hook may run on its state, so only the store is
