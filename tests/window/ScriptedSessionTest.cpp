@@ -2,11 +2,13 @@
 // the test's own, the game's window on it, and xdotool's mouse. Through the start-up bar
 // and its advertisement into the garage, past the daily reward, to the next car, bought
 // with exactly the balance; the save store shows the purchase after the window is closed.
+// SDL writes the window's sound to a file meanwhile: a click is heard for each button.
 #include <gtest/gtest.h>
 #include <signal.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -75,6 +77,30 @@ std::map<std::string, WindowPoint> GarageCentres(const std::vector<std::string>&
   engine::Engine::Reset();
   engine::Input::Reset();
   return centres;
+}
+
+// The stretches of sound in mono float samples, each a burst of at least one sample above
+// `level` after a quarter of a second or more of quiet.
+int Bursts(const std::vector<float>& samples, int rate, float level) {
+  int bursts = 0;
+  std::size_t quiet = static_cast<std::size_t>(rate);
+  for (float sample : samples) {
+    if (std::abs(sample) < level) {
+      ++quiet;
+      continue;
+    }
+    if (quiet >= static_cast<std::size_t>(rate / 4)) ++bursts;
+    quiet = 0;
+  }
+  return bursts;
+}
+
+std::vector<float> ReadSamples(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  const std::string bytes(std::istreambuf_iterator<char>(in), {});
+  std::vector<float> samples(bytes.size() / sizeof(float));
+  std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+  return samples;
 }
 
 WindowPoint AdCloseButton() {
@@ -200,9 +226,11 @@ TEST_F(ScriptedSessionTest, StartUpGarageNextCarAndItsPurchaseThroughTheWindow) 
   const std::string display = screen.WaitForDisplay(Within(10s));
   ASSERT_FALSE(display.empty()) << "Xvfb did not come up:\n" << screen.Output();
 
+  const std::filesystem::path sound = folder_.Path() / "sound.raw";
   BackgroundProgram game({GameProgram(), "play", "--store", Store(), "--probe-url", kClosedPort,
                           "--size", std::to_string(kWidth) + "x" + std::to_string(kHeight)},
-                         {"DISPLAY=" + display, "WAYLAND_DISPLAY", kNoLeakCheck});
+                         {"DISPLAY=" + display, "WAYLAND_DISPLAY", kNoLeakCheck,
+                          "SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + sound.string()});
   const Finished found = Xdotool(display, {"search", "--sync", "--name", kWindowTitle});
   ASSERT_EQ(found.status, 0) << "no window named " << kWindowTitle << ":\n" << game.Output();
   const std::string window = found.output.substr(0, found.output.find('\n'));
@@ -234,6 +262,10 @@ TEST_F(ScriptedSessionTest, StartUpGarageNextCarAndItsPurchaseThroughTheWindow) 
   ASSERT_EQ(kill(game.Pid(), SIGTERM), 0);
   const Finished played = game.Wait(Within(10s));
   EXPECT_EQ(played.status, 0) << played.output;
+
+  // Four presses of buttons (the ad's close button is the overlay's own), in the game's
+  // mono samples at 44.1 kHz.
+  EXPECT_EQ(Bursts(ReadSamples(sound), 44100, 0.05f), 4) << played.output;
 
   const std::map<std::string, int> saved = SavedInts();
   const std::map<std::string, int> bought = {{"BoughtCar1", 1}, {"CarIndex", 1}, {"Dollars", 0}};
