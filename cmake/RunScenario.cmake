@@ -1,13 +1,17 @@
 # Runs one scenario script and checks its exit status (and output) against the
-# `# exit: N` and `# output: REGEX` lines at its top.
+# `# exit: N` and `# output: REGEX` lines at its top. With `# repeat: same output` it runs
+# the script a second time and fails unless both runs printed exactly the same.
 file(STRINGS ${SCRIPT} header LIMIT_COUNT 12)
 set(expected_exit 0)
 set(expected_output "")
+set(repeat FALSE)
 foreach(line ${header})
   if(line MATCHES "^# exit: ([0-9]+)")
     set(expected_exit ${CMAKE_MATCH_1})
   elseif(line MATCHES "^# output: (.*)$")
     list(APPEND expected_output "${CMAKE_MATCH_1}")
+  elseif(line MATCHES "^# repeat: same output")
+    set(repeat TRUE)
   endif()
 endforeach()
 execute_process(COMMAND ${BIN} run ${SCRIPT} RESULT_VARIABLE status
@@ -26,3 +30,10 @@ foreach(pattern ${expected_output})
     message(FATAL_ERROR "output lacks /${pattern}/")
   endif()
 endforeach()
+if(repeat)
+  execute_process(COMMAND ${BIN} run ${SCRIPT} RESULT_VARIABLE again_status
+                  OUTPUT_VARIABLE again_out ERROR_VARIABLE again_err TIMEOUT 300)
+  if(NOT again_status EQUAL status OR NOT "${again_out}" STREQUAL "${out}")
+    message(FATAL_ERROR "the second run differs (status ${again_status}):\n${again_out}")
+  endif()
+endif()

@@ -95,7 +95,8 @@ void Preferences::DeleteKey(std::string_view key) {
 }
 
 std::optional<std::string> Preferences::Commit() {
-  auto failure = Current().Commit();
+  // The store's writer thread commits and syncs; a failure shows a frame later.
+  auto failure = Current().CommitInBackground();
   const bool wasFailing = std::exchange(Said().commitFailing, failure.has_value());
   if (!failure) {
     if (wasFailing) Log::Info("preferences are saved again");

@@ -30,7 +30,9 @@ class Preferences {
   static bool HasKey(std::string_view key);
   static void DeleteKey(std::string_view key);
 
-  // Saves the changes since the last commit; the engine calls it after every frame. While
+  // Saves the changes since the last commit; the engine calls it after every frame. The
+  // store's writer thread does the writing (PreferenceStore::CommitInBackground), so a
+  // failure is returned by the call after the one that handed the changes over. While
   // saving fails the changes stay pending and are retried on every call; only the first
   // failure of such a run is returned, so a full disk gives one warning, not one a frame.
   static std::optional<std::string> Commit();

@@ -9,6 +9,17 @@
 namespace bench {
 namespace {
 
+// "BM_X/8/iterations:60/manual_time" -> "BM_X/8": the table names benchmarks without the
+// settings they run with.
+std::string PlainName(std::string name) {
+  for (const char* setting : {"/iterations:", "/min_time:", "/manual_time", "/real_time"})
+    if (const auto at = name.find(setting); at != std::string::npos) {
+      const auto end = name.find('/', at + 1);
+      name.erase(at, end == std::string::npos ? std::string::npos : end - at);
+    }
+  return name;
+}
+
 // Keeps the medians (or the single runs, without repetitions) while printing as usual.
 class Collector : public benchmark::ConsoleReporter {
  public:
@@ -32,7 +43,7 @@ class Collector : public benchmark::ConsoleReporter {
         }
         counters.emplace_back(name, counter.value);
       }
-      results_.Add(run.run_name.str(), seconds, items, std::move(counters));
+      results_.Add(PlainName(run.run_name.str()), seconds, items, std::move(counters));
     }
   }
 

@@ -50,8 +50,9 @@ Row AddRow(engine::SceneObject& box, const std::string& prefix, const std::strin
 engine::SceneObject& BuildLevelEndButtons(engine::SceneObject& finishPanel) {
   engine::SceneObject& group =
       AddUiObject(finishPanel, "LevelEndButtons", At({0.5f, 0}, {0, 80}, {760, 80}));
-  auto& next = AddButton(group, "NextLevelButton", At({0.5f, 0.5f}, {0, 0}, {240, 70}),
-                         "NEXT LEVEL", colors::kAccept);
+  // A second press during the scene switch would skip a level.
+  auto& next = AddSelfDisablingButton(group, "ContinueButton", At({0.5f, 0.5f}, {0, 0}, {240, 70}),
+                                      "NEXT LEVEL", colors::kAccept);
   auto& nextLevel = next.Object().AddComponent<NextLevelButton>();
   next.AddClickListener([&nextLevel] {
     nextLevel.IncreaseLevelIndex();
@@ -59,7 +60,7 @@ engine::SceneObject& BuildLevelEndButtons(engine::SceneObject& finishPanel) {
   });
   AddButton(group, "FinishRetryButton", At({0.5f, 0.5f}, {-260, 0}, {220, 70}), "RETRY")
       .AddClickListener([] { SceneEvents::SendLoadLevels(); });
-  AddButton(group, "FinishGarageButton", At({0.5f, 0.5f}, {260, 0}, {220, 70}), "GARAGE")
+  AddButton(group, "FinishExitButton", At({0.5f, 0.5f}, {260, 0}, {220, 70}), "GARAGE")
       .AddClickListener([] { SceneEvents::SendLoadGarage(); });
   group.SetActive(false);
   return group;
@@ -80,19 +81,20 @@ engine::SceneObject& BuildRewardPopUp(engine::SceneObject& finishPanel, engine::
   AddButton(offer, "DoubleRewardButton", At({0.5f, 0.5f}, {-140, 0}, {260, 70}), "x2 WATCH AD",
             colors::kGold)
       .AddClickListener([&reward] { reward.PlayDoubleAdd(); });
-  // Leaving pays the single reward (once) and shows the way on.
+  // Leaving pays the single reward (once: these buttons switch themselves off) and shows
+  // the way on.
   auto leave = [&box, &levelEndButtons] {
     box.SetActive(false);
     levelEndButtons.SetActive(true);
   };
-  AddButton(offer, "NoThanksButton", At({0.5f, 0.5f}, {140, 0}, {260, 70}), "NO THANKS",
-            colors::kCancel)
+  AddSelfDisablingButton(offer, "NoThanksButton", At({0.5f, 0.5f}, {140, 0}, {260, 70}),
+                         "NO THANKS", colors::kCancel)
       .AddClickListener([&reward, leave] {
         reward.SkipDoubleReward();
         leave();
       });
-  AddButton(box, "ContinueRacingButton", At({0.5f, 0}, {0, 60}, {300, 70}), "CONTINUE",
-            colors::kAccept)
+  AddSelfDisablingButton(box, "ContinueRacingButton", At({0.5f, 0}, {0, 60}, {300, 70}), "CONTINUE",
+                         colors::kAccept)
       .AddClickListener([&reward, leave] {
         reward.ContinueRacing();
         leave();
@@ -140,10 +142,12 @@ engine::Label& BuildFailureScreen(engine::SceneObject& failurePanel) {
   box.AddComponent<FailedLevelStatsPopUp>(
       time.value, std::vector<engine::Label*>{&time.caption, &time.value}, time.frame, hits.value,
       std::vector<engine::Label*>{&hits.caption, &hits.value}, hits.frame);
-  AddButton(box, "FailedRetryButton", At({0.5f, 0}, {-130, 55}, {220, 64}), "RETRY")
-      .AddClickListener([] { SceneEvents::SendLoadLevels(); });
-  AddButton(box, "FailedGarageButton", At({0.5f, 0}, {130, 55}, {220, 64}), "GARAGE")
-      .AddClickListener([] { SceneEvents::SendLoadGarage(); });
+  AddButton(box, "RetryButton", At({0.5f, 0}, {-130, 55}, {220, 64}), "RETRY").AddClickListener([] {
+    SceneEvents::SendLoadLevels();
+  });
+  AddButton(box, "ExitButton", At({0.5f, 0}, {130, 55}, {220, 64}), "GARAGE").AddClickListener([] {
+    SceneEvents::SendLoadGarage();
+  });
   return hits.value;
 }
 

@@ -46,12 +46,32 @@ engine::Label& AddLabel(engine::SceneObject& parent, const std::string& name, co
   return label;
 }
 
+namespace {
+
+template <class ButtonType>
+ButtonType& AddButtonOf(engine::SceneObject& parent, const std::string& name, const Place& place,
+                        const std::string& caption, engine::Color color,
+                        const std::string& picture) {
+  auto& object = AddPanel(parent, name, place, color, picture).Object();
+  auto& button = object.AddComponent<ButtonType>();
+  if (!caption.empty()) AddLabel(object, "Label", Fill(4), caption, place.size.y * 0.42f);
+  return button;
+}
+
+}  // namespace
+
 engine::Button& AddButton(engine::SceneObject& parent, const std::string& name, const Place& place,
                           const std::string& caption, engine::Color color,
                           const std::string& picture) {
-  auto& object = AddPanel(parent, name, place, color, picture).Object();
-  auto& button = object.AddComponent<engine::Button>();
-  if (!caption.empty()) AddLabel(object, "Label", Fill(4), caption, place.size.y * 0.42f);
+  return AddButtonOf<engine::Button>(parent, name, place, caption, color, picture);
+}
+
+Korvane::ExtendedButton& AddSelfDisablingButton(engine::SceneObject& parent,
+                                                const std::string& name, const Place& place,
+                                                const std::string& caption, engine::Color color,
+                                                const std::string& picture) {
+  auto& button = AddButtonOf<Korvane::ExtendedButton>(parent, name, place, caption, color, picture);
+  button.DisableOnClick = true;
   return button;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "src/ui/ExtendedButton.h"
 
 namespace content {
 
@@ -49,6 +50,13 @@ engine::Label& AddLabel(engine::SceneObject& parent, const std::string& name, co
 engine::Button& AddButton(engine::SceneObject& parent, const std::string& name, const Place& place,
                           const std::string& caption, engine::Color color = colors::kButton,
                           const std::string& picture = "button");
+// The same, switching itself off on its first click: for presses that must count once
+// (a payout, a level advance).
+Korvane::ExtendedButton& AddSelfDisablingButton(engine::SceneObject& parent,
+                                                const std::string& name, const Place& place,
+                                                const std::string& caption,
+                                                engine::Color color = colors::kButton,
+                                                const std::string& picture = "button");
 // A slider with a track, a fill and a handle as children.
 engine::Slider& AddSlider(engine::SceneObject& parent, const std::string& name, const Place& place,
                           float min = 0, float max = 1, float value = 0);

@@ -16,6 +16,8 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/prefs/StoreWriter.h"
+
 namespace engine {
 namespace {
 
@@ -554,10 +556,12 @@ PreferenceStore::PreferenceStore(PreferenceStore&& other) noexcept = default;
 PreferenceStore& PreferenceStore::operator=(PreferenceStore&& other) noexcept {
   if (this != &other) {
     if (db_) Commit();
+    writer_.reset();  // it writes through our connection, closed below
     values_ = std::move(other.values_);
     pending_ = std::move(other.pending_);
     dropped_ = std::move(other.dropped_);
     db_ = std::move(other.db_);  // closes ours before its lock goes
+    writer_ = std::move(other.writer_);
     lock_ = std::move(other.lock_);
     file_ = std::move(other.file_);
     readOnly_ = other.readOnly_;
@@ -725,9 +729,11 @@ std::vector<PrefEntry> PreferenceStore::Entries() const {
   return entries;
 }
 
-std::optional<std::string> PreferenceStore::Commit() {
-  if (!db_ || pending_.empty()) return std::nullopt;
-  sqlite3* db = db_.get();
+namespace {
+
+// One transaction for the whole batch.
+std::optional<std::string> WriteChanges(sqlite3* db, const fs::path& file,
+                                        const PrefChanges& changes) {
   try {
     Exec(db, "BEGIN IMMEDIATE");
     {
@@ -735,7 +741,7 @@ std::optional<std::string> PreferenceStore::Commit() {
       Statement write(db,
                       "INSERT OR REPLACE INTO " + values + "(key, type, value) VALUES(?1, ?2, ?3)");
       Statement erase(db, "DELETE FROM " + values + " WHERE key = ?1");
-      for (const auto& [key, change] : pending_) {
+      for (const auto& [key, change] : changes) {
         if (!change) {
           erase.BindText(1, key);
           erase.Step();
@@ -756,14 +762,38 @@ std::optional<std::string> PreferenceStore::Commit() {
     Exec(db, "COMMIT");
   } catch (const SqliteFailure& failure) {
     if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-    return "cannot save preferences to " + Quoted(file_) + ": " + failure.message;
+    return "cannot save preferences to " + Quoted(file) + ": " + failure.message;
   }
-  pending_.clear();
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> PreferenceStore::Commit() {
+  if (writer_) {
+    writer_->HandOver(std::exchange(pending_, {}));
+    return writer_->Flush();
+  }
+  if (!db_ || pending_.empty()) return std::nullopt;
+  auto failure = WriteChanges(db_.get(), file_, pending_);
+  if (!failure) pending_.clear();
+  return failure;
+}
+
+std::optional<std::string> PreferenceStore::CommitInBackground() {
+  if (!writer_) {
+    if (!db_ || pending_.empty()) return std::nullopt;
+    writer_ =
+        std::make_unique<StoreWriter>([db = db_.get(), file = file_](const PrefChanges& changes) {
+          return WriteChanges(db, file, changes);
+        });
+  }
+  return writer_->HandOver(std::exchange(pending_, {}));
 }
 
 std::optional<std::string> PreferenceStore::Close() {
   std::optional<std::string> error = Commit();
+  writer_.reset();
   db_.reset();
   lock_ = FileLock();
   return error;

@@ -23,6 +23,11 @@ PrefType TypeOf(const PrefValue& value);
 // "int", "float" or "text": the names tools print and the database stores.
 std::string_view TypeName(PrefType type);
 
+// Changes not yet saved: a value to write, or nullopt for a delete.
+using PrefChanges = std::map<std::string, std::optional<PrefValue>, std::less<>>;
+
+class StoreWriter;
+
 struct PrefEntry {
   std::string key;
   PrefValue value;
@@ -98,7 +103,15 @@ class PreferenceStore {
   // whole, so a purchase (money and the item) is saved entirely or not at all. On failure
   // the changes stay pending, joined by later ones, for the next commit, and the error
   // names the file.
+  // Once the store commits in the background, this hands the changes over and waits until
+  // everything is written.
   std::optional<std::string> Commit();
+  // What the frame loop calls: hands the changes since the last commit to the store's
+  // writer thread, which commits them in order, each batch whole, and returns at once;
+  // it waits only while StoreWriter::kMostFramesBehind hand-overs are still unwritten, so
+  // a kill loses at most that many. Returns why the last write that finished failed, if
+  // it did; a failed batch is kept and tried again with the next call.
+  std::optional<std::string> CommitInBackground();
   // Commits, then closes the file; the store keeps working in memory afterwards.
   std::optional<std::string> Close();
 
@@ -125,13 +138,15 @@ class PreferenceStore {
   static std::unique_ptr<sqlite3, CloseDatabase> OpenWritable(const std::filesystem::path& file);
 
   std::map<std::string, PrefValue, std::less<>> values_;
-  // Changes not yet committed: a value to write, or nullopt for a delete.
-  std::map<std::string, std::optional<PrefValue>, std::less<>> pending_;
+  // Changes not yet committed or handed over.
+  PrefChanges pending_;
   std::vector<DroppedEntry> dropped_;
   // Declared before db_ so it is released after the connection closes: closing another
   // descriptor of the file while SQLite has it open would drop SQLite's own locks.
   FileLock lock_;
   std::unique_ptr<sqlite3, CloseDatabase> db_;
+  // Started by the first commit in the background; declared after db_ so it stops first.
+  std::unique_ptr<StoreWriter> writer_;
   std::filesystem::path file_;
   bool readOnly_ = false;
 };

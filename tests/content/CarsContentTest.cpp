@@ -11,7 +11,9 @@
 #include "engine/physics/Rigidbody.h"
 #include "kits/vehicle/CarController.h"
 #include "kits/vehicle/EngineSound.h"
+#include "kits/vehicle/UpgradeLoader.h"
 #include "src/core/CarData.h"
+#include "src/menu/tuning/CarLoad.h"
 
 namespace {
 
@@ -89,6 +91,56 @@ TEST_F(CarsContentTest, EveryTemplateHasTheCarLayout) {
       }
     }
   }
+}
+
+TEST_F(CarsContentTest, EveryTemplateKnowsItsIndexAndRisingUpgradeTables) {
+  for (size_t i = 0; i < prefabs.size(); ++i) {
+    const engine::SceneObject& car = prefabs[i]->Root();
+    SCOPED_TRACE(car.Name());
+    const auto* look = car.GetComponent<CarLoad>();
+    ASSERT_NE(look, nullptr);
+    EXPECT_EQ(look->Index(), static_cast<int>(i));
+    const auto* upgrades = car.GetComponent<vehicle::UpgradeLoader>();
+    ASSERT_NE(upgrades, nullptr);
+    const auto* controller = car.GetComponent<vehicle::CarController>();
+    // Level 0 is the car as the garage shows it.
+    const std::pair<const std::vector<float>*, float> tables[] = {
+        {&upgrades->enginePowerLevels, controller->enginePower},
+        {&upgrades->topSpeedLevels, controller->topSpeed},
+        {&upgrades->brakePowerLevels, controller->brakePower}};
+    for (const auto& [table, base] : tables) {
+      ASSERT_EQ(table->size(), 10u);
+      EXPECT_FLOAT_EQ(table->front(), base);
+      for (size_t level = 1; level < table->size(); ++level)
+        EXPECT_GT((*table)[level], (*table)[level - 1]);
+    }
+  }
+}
+
+TEST_F(CarsContentTest, CarsDifferInPaintAndRimsDifferFromEachOther) {
+  std::vector<engine::Color> paints;
+  for (const engine::Template* prefab : prefabs) {
+    const engine::Color paint = prefab->Root()
+                                    .Find("Body/BodyRenderer")
+                                    ->GetComponent<engine::MeshRenderer>()
+                                    ->GetMaterial()
+                                    .color;
+    for (const engine::Color& other : paints) EXPECT_NE(paint, other);
+    paints.push_back(paint);
+  }
+  // Every rim is a mesh of its own, and no two share both their shape and their finish.
+  const engine::SceneObject& wheel = *prefabs[0]->Root().Find("Wheels/WheelFL");
+  for (int a = 0; a < content::kRimCount; ++a)
+    for (int b = a + 1; b < content::kRimCount; ++b) {
+      const auto* first = wheel.Children()[a + 1]->GetComponent<engine::MeshRenderer>();
+      const auto* second = wheel.Children()[b + 1]->GetComponent<engine::MeshRenderer>();
+      ASSERT_EQ(first->shape, engine::MeshShape::Custom);
+      ASSERT_NE(first->mesh, nullptr);
+      const bool sameShape = first->mesh->triangles.size() == second->mesh->triangles.size();
+      const bool sameFinish = first->materials[0].color == second->materials[0].color &&
+                              first->materials[1].color == second->materials[1].color;
+      EXPECT_FALSE(sameShape && sameFinish) << "Rim" << a << " and Rim" << b;
+    }
 }
 
 }  // namespace

@@ -47,6 +47,7 @@ TEST_F(RaycastTest, HitsTheNearestSolidColliderAlongTheRay) {
       {{0, 1, 0}, {0, 0, -1}, 100, false, nullptr, 0},
       {{0, 5, 5}, {0, -1, 0}, 100, false, "Near", 3},
       {{1.2f, 1, 0}, {0, 0, 1}, 100, false, "Near", 5 - (diagonal - 1.2f)},
+      {{0, 1, 5}, {0, 0, 1}, 100, false, "Far", 4},  // from inside Near: it is not hit
   };
   for (const Case& c : cases) {
     const auto hit = Physics::Raycast(c.origin, c.direction, c.maxDistance, c.triggers);

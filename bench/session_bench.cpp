@@ -1,0 +1,82 @@
+// Whole headless sessions as the program plays them (`parking-game run`), each in a
+// process of its own: the simulated time against the real time it took, and the peak
+// resident memory of the process.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "bench/support/RatioTable.h"
+
+namespace {
+
+const std::filesystem::path kSessions = PG_SESSIONS_DIR;
+
+// The game time a script waits for: its `wait` lines (clicks add a few frames more).
+double SimulatedSeconds(const std::filesystem::path& script) {
+  std::ifstream in(script);
+  double seconds = 0;
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream words(line);
+    std::string command;
+    double value = 0;
+    if (words >> command >> value && command == "wait") seconds += value;
+  }
+  return seconds;
+}
+
+void Session(benchmark::State& state, const char* name) {
+  const auto script = kSessions / name;
+  const auto store = std::filesystem::temp_directory_path() /
+                     ("session-bench-" + std::to_string(getpid()) + ".db");
+  long peakKb = 0;
+  for (auto _ : state) {
+    std::filesystem::remove(store);
+    const pid_t pid = fork();
+    if (pid == 0) {
+      execl(PG_GAME_BIN, PG_GAME_BIN, "run", script.c_str(), "--store", store.c_str(),
+            static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+      state.SkipWithError("the session failed; run it with parking-game run to see why");
+    peakKb = std::max(peakKb, usage.ru_maxrss);
+  }
+  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(store.string() + suffix);
+  state.counters["simulated_s"] = SimulatedSeconds(script);
+  state.counters["peak_rss_mb"] = static_cast<double>(peakKb) / 1024.0;
+}
+
+void BM_GarageSession(benchmark::State& state) {
+  Session(state, "garage.scn");
+}
+BENCHMARK(BM_GarageSession)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+std::vector<bench::Row> Table(const bench::Results& r) {
+  const double real = r.Seconds("BM_GarageSession");
+  const double simulated = r.Counter("BM_GarageSession", "simulated_s");
+  const double rss = r.Counter("BM_GarageSession", "peak_rss_mb");
+  char memory[32];
+  std::snprintf(memory, sizeof memory, "%.1f MB", rss);
+  return {
+      {"Garage session (start-up, purchases, idle): speed",
+       bench::Ratio(simulated / real) + " real time",
+       "simulated " + std::to_string(static_cast<int>(simulated)) + " s in " + bench::Time(real),
+       "at least 1000x", simulated / real >= 1000},
+      {"Garage session: peak resident memory", memory, "—", "at most 40 MB", rss <= 40},
+  };
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return bench::RunWithTable(argc, argv, Table);
+}
