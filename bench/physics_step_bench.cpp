@@ -1,7 +1,7 @@
 // The physics of one frame (two fixed steps of 1/120 s) of the busiest career level: the
 // city scene opened on each level in turn, the one with the most active colliders kept,
 // and the player's car driven in a slow circle through it, against the 16.7 ms a frame
-// has at 60 frames a second.
+// has at 60 frames a second. The free-drive city is timed the same way beside it.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -25,11 +25,12 @@ constexpr double kFrameBudget = 1.0 / 60.0;
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kLevels = 20;
 
-// The city on the level of this zero-based index, past its opening.
-engine::Scene& OpenLevel(int index) {
+// The city in this mode ("Levels" or "City", free drive) on the level of this zero-based
+// index, past its opening.
+engine::Scene& OpenCity(const char* mode, int index) {
   engine::Engine::Reset();
   engine::Input::SetScreenSize({1280, 720});
-  engine::Preferences::SetText("CurrentScene", "Levels");
+  engine::Preferences::SetText("CurrentScene", mode);
   engine::Preferences::SetInt("LevelID", index);
   engine::SceneManager::LoadNow("City");
   for (int i = 0; i < 30; ++i) engine::Engine::Step(kFrame);
@@ -53,15 +54,8 @@ Busiest& BusiestLevel() {
   return busiest;
 }
 
-void BM_PhysicsFrameOfTheBusiestLevel(benchmark::State& state) {
-  app::TempFolder folder("physics-bench");
-  app::GameSession session(folder.Path() / "prefs.db", {});
-  Busiest& busiest = BusiestLevel();
-  if (busiest.colliders == 0)
-    for (int index = 0; index < kLevels; ++index)
-      if (const int count = ActiveColliders(OpenLevel(index)); count > busiest.colliders)
-        busiest = {index, count};
-  engine::Scene& scene = OpenLevel(busiest.index);
+// Times the physics of frames with the car driving in a slow circle.
+void TimeDriving(benchmark::State& state, engine::Scene& scene) {
   vehicle::CarController* car = vehicle::FindPlayerCar(scene);
   if (!car) {
     state.SkipWithError("the city scene spawned no car");
@@ -73,19 +67,47 @@ void BM_PhysicsFrameOfTheBusiestLevel(benchmark::State& state) {
     car->OnFrame();  // its wheels' controls for this frame, well under a microsecond
     engine::StepPhysics(scene, kFrame);
   }
-  state.counters["colliders"] = busiest.colliders;
+  state.counters["colliders"] = ActiveColliders(scene);
   engine::Engine::Reset();
+}
+
+void BM_PhysicsFrameOfTheBusiestLevel(benchmark::State& state) {
+  app::TempFolder folder("physics-bench");
+  app::GameSession session(folder.Path() / "prefs.db", {});
+  Busiest& busiest = BusiestLevel();
+  if (busiest.colliders == 0)
+    for (int index = 0; index < kLevels; ++index)
+      if (const int count = ActiveColliders(OpenCity("Levels", index)); count > busiest.colliders)
+        busiest = {index, count};
+  TimeDriving(state, OpenCity("Levels", busiest.index));
 }
 BENCHMARK(BM_PhysicsFrameOfTheBusiestLevel)->Unit(benchmark::kMicrosecond);
 
+void BM_PhysicsFrameOfFreeDrive(benchmark::State& state) {
+  app::TempFolder folder("physics-bench");
+  app::GameSession session(folder.Path() / "prefs.db", {});
+  TimeDriving(state, OpenCity("City", 0));
+}
+BENCHMARK(BM_PhysicsFrameOfFreeDrive)->Unit(benchmark::kMicrosecond);
+
+std::string Share(double seconds) {
+  char share[48];
+  std::snprintf(share, sizeof share, "16.7 ms frame: %.2f%%", 100 * seconds / kFrameBudget);
+  return share;
+}
+
 std::vector<bench::Row> Table(const bench::Results& r) {
-  const double frame = r.Seconds("BM_PhysicsFrameOfTheBusiestLevel");
-  char share[32];
-  std::snprintf(share, sizeof share, "%.2f%%", 100 * frame / kFrameBudget);
-  const std::string level = "level " + std::to_string(BusiestLevel().index + 1) + ", " +
+  const double level = r.Seconds("BM_PhysicsFrameOfTheBusiestLevel");
+  const double freeDrive = r.Seconds("BM_PhysicsFrameOfFreeDrive");
+  const std::string which = "level " + std::to_string(BusiestLevel().index + 1) + ", " +
                             std::to_string(BusiestLevel().colliders) + " colliders";
-  return {{"Physics of a frame (2 steps), busiest level (" + level + ")", bench::Time(frame),
-           std::string("16.7 ms frame: ") + share, "at most 10%", frame <= 0.1 * kFrameBudget}};
+  const std::string freeColliders =
+      std::to_string(static_cast<int>(r.Counter("BM_PhysicsFrameOfFreeDrive", "colliders")));
+  return {
+      {"Physics of a frame (2 steps), busiest level (" + which + ")", bench::Time(level),
+       Share(level), "at most 10%", level <= 0.1 * kFrameBudget},
+      {"Physics of a frame (2 steps), free drive (" + freeColliders + " colliders)",
+       bench::Time(freeDrive), Share(freeDrive), "at most 10%", freeDrive <= 0.1 * kFrameBudget}};
 }
 
 }  // namespace
