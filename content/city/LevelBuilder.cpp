@@ -4,8 +4,10 @@
 #include <string>
 
 #include "content/city/Props.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "kits/vehicle/level/ParkingArea.h"
 #include "kits/vehicle/level/ParkingLevel.h"
+#include "src/ui/ArrowPointer.h"
 
 namespace content {
 namespace {
@@ -33,6 +35,14 @@ void BuildTarget(engine::SceneObject& level, const ParkingTargetData& target, in
                  city_colors::kLine, -0.01f);
   AddGroundPaint(bay, name + "Front", {{0, target.size.y / 2 - 0.3f}, 0},
                  {target.size.x - 0.4f, 0.25f}, city_colors::kLine, 0.005f);
+  // A bay seen from the driver's seat is a thin line; the arrow over it shows it from
+  // across the lot.
+  engine::SceneObject& marker = bay.AddChild(name + "Marker");
+  marker.GetTransform().SetLocalPosition({0, 3.5f, 0});
+  marker.GetTransform().SetLocalEulerAngles({180, 0, 0});
+  marker.AddComponent<engine::MeshRenderer>(engine::MeshShape::Cone, engine::Vec3{1.3f, 1.6f, 1.3f},
+                                            engine::Material{"Marker", city_colors::kMarker});
+  marker.AddComponent<ArrowPointer>();
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // Builds the scene objects of one career level from its data, as the level set-up and
 // the vehicle kit's level manager find them:
 //   Level<N>                  inactive; the kit's ParkingLevel (the clock's minutes)
-//   ├─ 0 ParkingTarget<N>     the kit's ParkingArea, drawn as a framed bay
+//   ├─ 0 ParkingTarget<N>     the kit's ParkingArea, drawn as a framed bay under a bobbing
+//   │                         arrow
 //   ├─ 1 Level<N>Obstacles    cones, barriers, parked cars, walls: each an Obstacle
 //   ├─ 2 SpawnPoint<N>        where the car starts
 //   ├─ 3 Level<N>Props        props that react when hit

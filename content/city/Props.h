@@ -13,6 +13,7 @@ namespace city_colors {
 inline constexpr engine::Color kAsphalt{0.22f, 0.23f, 0.25f, 1};
 inline constexpr engine::Color kLine{0.95f, 0.95f, 0.92f, 1};
 inline constexpr engine::Color kBay{0.95f, 0.75f, 0.10f, 0.55f};
+inline constexpr engine::Color kMarker{1.0f, 0.80f, 0.10f, 1};
 inline constexpr engine::Color kCone{1.0f, 0.45f, 0.05f, 1};
 inline constexpr engine::Color kBarrier{0.90f, 0.15f, 0.12f, 1};
 inline constexpr engine::Color kWall{0.62f, 0.60f, 0.56f, 1};

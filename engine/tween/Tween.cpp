@@ -68,7 +68,10 @@ void Tweens::Describe(nlohmann::json& out) const {
 }
 
 void AdvanceTweens(Scene& scene) {
-  for (Tweens* tweens : scene.FindComponents<Tweens>()) tweens->Advance();
+  // One vector for every frame, so a steady frame does not allocate.
+  static std::vector<Tweens*> all;
+  scene.FindComponents(all);
+  for (Tweens* tweens : all) tweens->Advance();
 }
 
 }  // namespace engine

@@ -5,13 +5,6 @@
 #include <cstddef>
 
 namespace engine {
-namespace {
-
-std::uint8_t ToByte(float channel) {
-  return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
-}
-
-}  // namespace
 
 Texture::Texture(int width, int height)
     : width(std::max(width, 0)),

@@ -17,8 +17,16 @@ struct Texture {
   // Transparent black; a negative size counts as 0.
   Texture(int width, int height);
 
-  // Channels are clamped to 0..1 and rounded to the nearest byte; points outside the
-  // picture are ignored on write and read as transparent black.
+  // A channel clamped to 0..1 and rounded to the nearest byte, halves up.
+  static std::uint8_t ToByte(float channel) {
+    // NaN reads as 0.
+    const float clamped = !(channel > 0.0f) ? 0.0f : (channel > 1.0f ? 1.0f : channel);
+    // In double, adding the half is exact, so this rounds as lround does, without the call.
+    return static_cast<std::uint8_t>(static_cast<double>(clamped * 255.0f) + 0.5);
+  }
+
+  // Channels go through ToByte; points outside the picture are ignored on write and read
+  // as transparent black.
   void SetPixel(int x, int y, Color color);
   Color Pixel(int x, int y) const;
 };

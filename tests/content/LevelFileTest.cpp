@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -186,6 +187,53 @@ TEST_F(CareerLevelsTest, TheBiggestCarStartsClearAndFitsEveryBay) {
           << "an obstacle stands in the bay at " << obstacle.pose.position.x << ", "
           << obstacle.pose.position.y;
     }
+  }
+}
+
+// A car as wide as the widest, turning on the spot, finds a way from its spawn point to
+// the middle of the bay between the obstacles: no level is walled off. (Ramps and kerbs
+// are driven over.)
+TEST_F(CareerLevelsTest, EveryBayCanBeReachedFromTheSpawnPoint) {
+  constexpr float kCell = 0.2f, kClearance = kWidest / 2 + 0.05f;
+  for (const LevelData& level : content::CareerLevels()) {
+    SCOPED_TRACE(level.file);
+    engine::Vec2 low = level.spawn.position, high = level.spawn.position;
+    for (const auto& obstacle : level.obstacles) {
+      low = glm::min(low, obstacle.pose.position - 20.0f);
+      high = glm::max(high, obstacle.pose.position + 20.0f);
+    }
+    const int columns = static_cast<int>((high.x - low.x) / kCell) + 1;
+    const int rows = static_cast<int>((high.y - low.y) / kCell) + 1;
+    auto centre = [&](int column, int row) {
+      return low + engine::Vec2{static_cast<float>(column), static_cast<float>(row)} * kCell;
+    };
+    auto blocked = [&](engine::Vec2 point) {
+      for (const auto& obstacle : level.obstacles)
+        if (Overlaps(point, 0, {kClearance, kClearance}, obstacle.pose.position, obstacle.pose.yaw,
+                     {obstacle.size.x / 2, obstacle.size.z / 2}))
+          return true;
+      return false;
+    };
+    auto cellOf = [&](engine::Vec2 point) {
+      return std::pair<int, int>{static_cast<int>(std::round((point.x - low.x) / kCell)),
+                                 static_cast<int>(std::round((point.y - low.y) / kCell))};
+    };
+    std::vector<char> seen(static_cast<std::size_t>(columns * rows), 0);
+    std::vector<std::pair<int, int>> todo{cellOf(level.spawn.position)};
+    const auto goal = cellOf(level.target.pose.position);
+    bool reached = false;
+    while (!todo.empty() && !reached) {
+      const auto [column, row] = todo.back();
+      todo.pop_back();
+      if (column < 0 || row < 0 || column >= columns || row >= rows) continue;
+      char& mark = seen[static_cast<std::size_t>(row * columns + column)];
+      if (mark || blocked(centre(column, row))) continue;
+      mark = 1;
+      reached = std::pair<int, int>{column, row} == goal;
+      todo.insert(todo.end(),
+                  {{column + 1, row}, {column - 1, row}, {column, row + 1}, {column, row - 1}});
+    }
+    EXPECT_TRUE(reached) << "the bay is walled off";
   }
 }
 

@@ -1,11 +1,15 @@
 #pragma once
 // The saturation/value picture behind the box slider, redrawn from scratch every frame
 // for the hue slider's current hue: saturation grows to the right, value upwards.
+#include <memory>
+#include <vector>
+
 #include "engine/Component.h"
 
 namespace engine {
 class RawImage;
 class Slider;
+struct Texture;
 }  // namespace engine
 
 namespace Korvane::Menu {
@@ -24,6 +28,9 @@ class ColorBox : public engine::Component {
 
   engine::Slider* _hSlider;
   engine::RawImage* _image = nullptr;
+  // The picture drawn last; drawn over again while only the raw image shows it.
+  std::shared_ptr<engine::Texture> _texture;
+  std::vector<float> _columns;  // per column, what the pixels share
   int _textureWidth;
   int _textureHeight;
 };

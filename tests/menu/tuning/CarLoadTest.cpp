@@ -166,6 +166,17 @@ TEST_F(CarLoadTest, EveryStartedModelJoinsAShopOnceAndLeavesWhenDestroyed) {
   EXPECT_EQ(Korvane::Menu::TuningWindowsEvents::OnColorWindowActivated.Count(), 1);
 }
 
+TEST_F(CarLoadTest, AModelOutlivingAShopItJoinedLeavesOnlyWhatIsStillThere) {
+  LoadGarage();
+  Visit("PaintWindow");
+  Visit("NeonWindow");
+  engine::Destroy(Get("PaintWindow"));
+  Frames(1);
+  engine::Destroy(Car(0));  // must not touch the paint shop's freed event
+  Frames(1);
+  EXPECT_EQ(Get<NeonChange>("NeonWindow").OnNeonChanged.Count(), 0);
+}
+
 // A component that joins a shop's event and never leaves it.
 class Forgetful : public engine::Component {
  public:

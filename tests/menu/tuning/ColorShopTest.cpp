@@ -149,6 +149,23 @@ TEST_F(ColorShopTest, BoxSliderDragsAreClampedToTheArea) {
             engine::Color::FromHSV(SliderOf("PaintHueSlider").Value(), 0, 0));
 }
 
+TEST_F(ColorShopTest, ADragThatCannotBePlacedInTheAreaIsIgnored) {
+  LoadGarage();
+  // A click area under no canvas has no screen position to measure from.
+  engine::SceneObject& loose = engine::SceneManager::Active()->CreateRoot("Loose");
+  auto& area = loose.AddComponent<engine::RectTransform>();
+  auto& handle = loose.AddChild("Handle").AddComponent<engine::RectTransform>();
+  auto& box = loose.AddComponent<BoxSlider>(area, handle);
+  int raised = 0;
+  box.OnValueChanged.push_back([&raised] { ++raised; });
+  engine::PointerEvent event;
+  event.position = {10, 10};
+  box.OnDrag(event);
+  EXPECT_EQ(raised, 0);
+  EXPECT_EQ(box.GetValue(), engine::Vec2(0, 0));
+  EXPECT_EQ(handle.anchoredPosition, engine::Vec2(0, 0));
+}
+
 TEST_F(ColorShopTest, ColorBoxDrawsSaturationAcrossAndValueUpWithANewPictureEachFrame) {
   LoadGarage();
   auto& hue = SliderOf("PaintHueSlider");
