@@ -74,6 +74,7 @@ void BuildCityScene(engine::Scene& scene) {
   engine::SceneObject& modeSetter = scene.CreateRoot("ModeSetter");
   AddCamera(scene);
   AddGround(scene);
+  AddPropBurstPool(scene);
 
   engine::SceneObject& spawn = scene.CreateRoot("FreeDriveSpawn");
   spawn.GetTransform().SetPosition(kFreeDriveSpawn);

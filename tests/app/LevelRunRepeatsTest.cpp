@@ -2,7 +2,6 @@
 // same path, into the same obstacle, to the same saved result.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -39,8 +38,8 @@ std::string DriveLevelOne(const std::string& folder, int run) {
 }
 
 TEST(LevelRunRepeats, TheSameScriptGivesTheSameSceneTwice) {
-  // A folder of this run's own: test programs of other builds may run this test at once.
-  const app::TempFolder temp("level_run_repeats-");
+  // A folder of its own, so runs of this test side by side do not share files.
+  const app::TempFolder temp("level_run_repeats");
   const std::string folder = temp.Path().string();
   const std::string first = DriveLevelOne(folder, 1);
   const std::string second = DriveLevelOne(folder, 2);
