@@ -3,6 +3,7 @@
 #include "app/scenario/AnalyticsCommands.h"
 #include "app/scenario/CarCommands.h"
 #include "app/scenario/ControlsCommands.h"
+#include "app/scenario/LevelCommands.h"
 #include "app/scenario/LookChecks.h"
 #include "app/scenario/ScreenshotCommand.h"
 #include "app/scenario/SpineCommands.h"
@@ -23,6 +24,7 @@ void RegisterScenarioCommands() {
     RegisterControlsCommands();
     RegisterCarCommands();
     RegisterLookChecks();
+    RegisterLevelCommands();
     return true;
   }();
   (void)registered;

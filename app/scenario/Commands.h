@@ -15,6 +15,7 @@ void RegisterOutputCommands();  // print, dump
 // Other modules declare theirs in their own header: SpineCommands.h (ads, loader, ad,
 // banner, animation), ScreenshotCommand.h (screenshot, pixel checks), AnalyticsCommands.h
 // (expect analytics), ControlsCommands.h (controls), CarCommands.h (car, expect
-// car-upright/car-speed), LookChecks.h (expect material/local-position/rotation).
+// car-upright/car-speed), LookChecks.h (expect material/local-position/rotation),
+// LevelCommands.h (level target).
 
 }  // namespace app::scenario

@@ -56,40 +56,45 @@ void Material(const Arguments& args, ScenarioContext& context) {
                 ColourText(actual));
 }
 
-void LocalPosition(const Arguments& args, ScenarioContext& context) {
-  args.Expect(4, 5);
-  const engine::SceneObject& object = context.Resolve(args.Text(0));
-  const engine::Vec3 expected{args.Number(1), args.Number(2), args.Number(3)};
-  const double tolerance = OptionalTolerance(args, 4, kPositionTolerance);
-  const engine::Vec3 actual = object.GetTransform().LocalPosition();
-  bool passed = true;
-  for (int axis = 0; axis < 3; ++axis)
-    passed = passed && std::abs(actual[axis] - expected[axis]) <= tolerance;
-  context.Check(
-      passed,
-      "local position of " + Quote(object.Path()) + " " + VectorText(expected) + Within(tolerance),
-      VectorText(actual));
-}
-
 // How far apart two angles are around the circle, 0..180 degrees.
 double AngleApart(double a, double b) {
   const double apart = std::fmod(std::abs(a - b), 360.0);
   return std::min(apart, 360.0 - apart);
 }
 
-void Rotation(const Arguments& args, ScenarioContext& context) {
+double Apart(double a, double b) {
+  return std::abs(a - b);
+}
+
+// PATH X Y Z [TOLERANCE]: each axis of what `read` gives within the tolerance.
+void VectorCheck(const Arguments& args, ScenarioContext& context, const std::string& what,
+                 engine::Vec3 (*read)(const engine::SceneObject&), double (*apart)(double, double),
+                 double fallback) {
   args.Expect(4, 5);
   const engine::SceneObject& object = context.Resolve(args.Text(0));
   const engine::Vec3 expected{args.Number(1), args.Number(2), args.Number(3)};
-  const double tolerance = OptionalTolerance(args, 4, kDegreesTolerance);
-  const engine::Vec3 actual = object.GetTransform().EulerAngles();
+  const double tolerance = OptionalTolerance(args, 4, fallback);
+  const engine::Vec3 actual = read(object);
   bool passed = true;
   for (int axis = 0; axis < 3; ++axis)
-    passed = passed && AngleApart(actual[axis], expected[axis]) <= tolerance;
-  context.Check(passed,
-                "rotation of " + Quote(object.Path()) + " " + VectorText(expected) + " degrees" +
-                    Within(tolerance),
-                VectorText(actual));
+    passed = passed && apart(actual[axis], expected[axis]) <= tolerance;
+  context.Check(
+      passed, what + " of " + Quote(object.Path()) + " " + VectorText(expected) + Within(tolerance),
+      VectorText(actual));
+}
+
+void LocalPosition(const Arguments& args, ScenarioContext& context) {
+  VectorCheck(
+      args, context, "local position",
+      [](const engine::SceneObject& object) { return object.GetTransform().LocalPosition(); },
+      Apart, kPositionTolerance);
+}
+
+void Rotation(const Arguments& args, ScenarioContext& context) {
+  VectorCheck(
+      args, context, "rotation in degrees",
+      [](const engine::SceneObject& object) { return object.GetTransform().EulerAngles(); },
+      AngleApart, kDegreesTolerance);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The driving test ground: an open, flat lot with the first car of the catalogue, a wall
-// to drive into and a narrow ramp that lifts one side of a car.
+// The driving test ground: an open, flat lot with the first car of the catalogue, driven
+// by the keys or a script, a wall to drive into and a narrow ramp that lifts one side of
+// a car.
 #include <string>
 
 #include "app/scenario/TestScenes.h"
@@ -13,6 +14,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "kits/vehicle/CarController.h"
 #include "kits/vehicle/ChaseCamera.h"
+#include "kits/vehicle/DriverControls.h"
 
 namespace app::scenario {
 namespace {
@@ -71,6 +73,8 @@ void BuildDrivingTest(engine::Scene& scene) {
   camera.GetTransform().SetPosition({0, 3, -7});
   camera.AddComponent<engine::Camera>();
   camera.AddComponent<vehicle::ChaseCamera>();
+  // The keyboard and a gamepad drive the car, as in the city; no on-screen controls.
+  scene.CreateRoot("Driver").AddComponent<vehicle::DriverControls>(vehicle::OnScreenControls{});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/cars/BodyMeshes.h"
 #include "content/cars/RimMeshes.h"
 #include "engine/graphics/AudioSource.h"
 #include "engine/graphics/MeshRenderer.h"
@@ -31,6 +32,8 @@ constexpr Color kInterior{0.62f, 0.60f, 0.56f, 1};
 constexpr Color kGlass{0.04f, 0.05f, 0.07f, 0.45f};
 constexpr Color kNeon{0.10f, 0.90f, 1.00f, 1};
 constexpr float kWheelRadius = 0.34f;
+// The cabin's top, as shares of its base: narrower, and set back from the windscreen.
+constexpr float kRoofWidth = 0.8f, kRoofBack = -0.38f, kRoofFront = 0.18f;
 
 engine::SceneObject& AddPart(engine::SceneObject& parent, const std::string& name, Vec3 position,
                              MeshShape shape, Vec3 size, Material material) {
@@ -87,19 +90,28 @@ void BuildCar(engine::SceneObject& root, const CarSpec& spec, int index) {
 
   engine::SceneObject& body = root.AddChild("Body");
   body.GetTransform().SetLocalPosition({0, kWheelRadius + spec.height / 2, 0});
-  AddPart(body, "BodyRenderer", {0, 0, 0}, MeshShape::Box, {spec.width, spec.height, spec.length},
-          {"Paint", spec.paint});
+  // Both body materials are paint: the appearance colours every one of them.
+  body.AddChild("BodyRenderer")
+      .AddComponent<MeshRenderer>(
+          LowerBodyMesh(), Vec3{spec.width, spec.height, spec.length},
+          std::vector<Material>{{"Paint", spec.paint}, {"PaintTop", spec.paint}});
   const Vec3 cabin{spec.width * 0.86f, 0.45f, spec.length * 0.48f};
   const Vec3 cabinAt{0, spec.height / 2 + cabin.y / 2, -0.1f};
-  AddPart(body, "Cabin", cabinAt, MeshShape::Box, cabin * 0.96f, {"Interior", kInterior});
-  AddPart(body, "Glass", cabinAt, MeshShape::Box, {cabin.x, cabin.y * 0.98f, cabin.z},
-          {"Glass", kGlass});
+  const auto greenhouse = GreenhouseMesh(kRoofWidth, kRoofBack, kRoofFront);
+  engine::SceneObject& interior = body.AddChild("Cabin");
+  interior.GetTransform().SetLocalPosition(cabinAt);
+  interior.AddComponent<MeshRenderer>(greenhouse, cabin * 0.96f,
+                                      std::vector<Material>{{"Interior", kInterior}});
+  engine::SceneObject& glass = body.AddChild("Glass");
+  glass.GetTransform().SetLocalPosition(cabinAt);
+  glass.AddComponent<MeshRenderer>(greenhouse, cabin, std::vector<Material>{{"Glass", kGlass}});
   engine::SceneObject& neon = body.AddChild("Neon");
   neon.GetTransform().SetLocalPosition({0, -spec.height / 2, 0});
   neon.AddComponent<engine::Projector>(engine::Vec2{spec.width + 0.4f, spec.length + 0.4f},
                                        Material{"Neon", kNeon});
-  AddPart(body, "Roof", {0, spec.height / 2 + cabin.y + 0.02f, -0.1f}, MeshShape::Box,
-          {cabin.x * 0.94f, 0.04f, cabin.z * 0.9f}, {"Roof", kTrim});
+  const float roofZ = cabinAt.z + cabin.z * (kRoofBack + kRoofFront) / 2;
+  AddPart(body, "Roof", {0, spec.height / 2 + cabin.y + 0.02f, roofZ}, MeshShape::Box,
+          {cabin.x * kRoofWidth, 0.04f, cabin.z * (kRoofFront - kRoofBack)}, {"Roof", kTrim});
 
   engine::SceneObject& wheels = root.AddChild("Wheels");
   const float x = spec.width / 2 - 0.05f, z = spec.length / 2 - 0.7f;

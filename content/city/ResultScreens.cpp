@@ -51,7 +51,7 @@ engine::SceneObject& BuildLevelEndButtons(engine::SceneObject& finishPanel) {
   engine::SceneObject& group =
       AddUiObject(finishPanel, "LevelEndButtons", At({0.5f, 0}, {0, 80}, {760, 80}));
   // A second press during the scene switch would skip a level.
-  auto& next = AddSelfDisablingButton(group, "NextLevelButton", At({0.5f, 0.5f}, {0, 0}, {240, 70}),
+  auto& next = AddSelfDisablingButton(group, "ContinueButton", At({0.5f, 0.5f}, {0, 0}, {240, 70}),
                                       "NEXT LEVEL", colors::kAccept);
   auto& nextLevel = next.Object().AddComponent<NextLevelButton>();
   next.AddClickListener([&nextLevel] {
@@ -60,7 +60,7 @@ engine::SceneObject& BuildLevelEndButtons(engine::SceneObject& finishPanel) {
   });
   AddButton(group, "FinishRetryButton", At({0.5f, 0.5f}, {-260, 0}, {220, 70}), "RETRY")
       .AddClickListener([] { SceneEvents::SendLoadLevels(); });
-  AddButton(group, "FinishGarageButton", At({0.5f, 0.5f}, {260, 0}, {220, 70}), "GARAGE")
+  AddButton(group, "FinishExitButton", At({0.5f, 0.5f}, {260, 0}, {220, 70}), "GARAGE")
       .AddClickListener([] { SceneEvents::SendLoadGarage(); });
   group.SetActive(false);
   return group;
@@ -142,10 +142,12 @@ engine::Label& BuildFailureScreen(engine::SceneObject& failurePanel) {
   box.AddComponent<FailedLevelStatsPopUp>(
       time.value, std::vector<engine::Label*>{&time.caption, &time.value}, time.frame, hits.value,
       std::vector<engine::Label*>{&hits.caption, &hits.value}, hits.frame);
-  AddButton(box, "FailedRetryButton", At({0.5f, 0}, {-130, 55}, {220, 64}), "RETRY")
-      .AddClickListener([] { SceneEvents::SendLoadLevels(); });
-  AddButton(box, "FailedGarageButton", At({0.5f, 0}, {130, 55}, {220, 64}), "GARAGE")
-      .AddClickListener([] { SceneEvents::SendLoadGarage(); });
+  AddButton(box, "RetryButton", At({0.5f, 0}, {-130, 55}, {220, 64}), "RETRY").AddClickListener([] {
+    SceneEvents::SendLoadLevels();
+  });
+  AddButton(box, "ExitButton", At({0.5f, 0}, {130, 55}, {220, 64}), "GARAGE").AddClickListener([] {
+    SceneEvents::SendLoadGarage();
+  });
   return hits.value;
 }
 

@@ -37,11 +37,11 @@ std::vector<Station> Stations() {
       {{4.2f, 1.9f, -5.2f}, {0, 0.6f, 0}},           // Upgrade: rear three-quarter
       {{5.4f, 2.1f, 3.4f}, {0, 0.6f, 0}},            // Customize: front right
       {{-2.3f, 0.6f, 2.5f}, {-0.85f, 0.35f, 1.4f}},  // Rims: the front left wheel
-      {{-6.2f, 0.7f, 0}, {0, 0.5f, 0}},              // Stance: the whole left side, low
-      {{-3.0f, 0.3f, 3.6f}, {0, 0.05f, 0.3f}},       // Neon: low, onto the glow under the car
-      {{4.6f, 2.8f, 5.2f}, {0, 0.6f, 0}},            // Paint: high front right, the body's top
+      {{-4.7f, 0.7f, 0}, {0, 0.35f, 0}},             // Stance: the whole left side, low
+      {{-3.4f, 1.3f, 3.8f}, {0, -0.2f, 0.3f}},       // Neon: low, onto the glow under the car
+      {{3.6f, 2.3f, 4.2f}, {0, 0.3f, 0}},            // Paint: high front right, the body's top
       {{6.2f, 1.3f, 0.4f}, {0, 0.7f, 0}},            // Vinyls: the right side
-      {{-3.4f, 1.55f, 1.0f}, {0, 1.15f, -0.1f}},     // Glass: level with the side windows
+      {{-3.6f, 1.7f, 1.1f}, {0, 0.75f, -0.1f}},      // Glass: level with the side windows
   };
 }
 

@@ -19,19 +19,22 @@ namespace {
 
 using namespace Korvane::Menu;
 
-// The shop's controls sit in a strip along the bottom, below the car.
+// The shop's controls sit in a low, see-through strip along the bottom, below the car.
+constexpr engine::Color kStrip{0.10f, 0.12f, 0.16f, 0.8f};
+
 engine::SceneObject& AddControls(engine::SceneObject& window, const std::string& prefix) {
-  return AddPanel(window, prefix + "Controls", {{0, 0}, {1, 0}, {0, 110}, {-40, 200}}).Object();
+  return AddPanel(window, prefix + "Controls", {{0, 0}, {1, 0}, {0, 80}, {-40, 140}}, kStrip)
+      .Object();
 }
 
 engine::Button& AddBuyButton(engine::SceneObject& controls, const std::string& name, int price) {
-  return AddButton(controls, name, At({1, 0.5f}, {-170, 0}, {260, 84}),
+  return AddButton(controls, name, At({1, 0.5f}, {-150, 0}, {240, 76}),
                    "BUY " + std::to_string(price) + "$", colors::kAccept);
 }
 
 void AddCaption(engine::SceneObject& controls, const std::string& name, engine::Vec2 offset,
                 const std::string& text) {
-  AddLabel(controls, name, At({0.5f, 0.5f}, offset, {440, 34}), text, 24);
+  AddLabel(controls, name, At({0.5f, 0.5f}, offset, {300, 30}), text, 22);
 }
 
 // A fixed strip of every hue, left to right, behind the hue slider's caption.
@@ -49,7 +52,7 @@ void BuildColorShop(engine::SceneObject& window, CarSelection& catalogue,
 
   // The box's pivot is its lower-left corner, and the handle is anchored there.
   engine::SceneObject& box =
-      AddUiObject(controls, prefix + "Box", {{0, 0.5f}, {0, 0.5f}, {40, -85}, {170, 170}, {0, 0}});
+      AddUiObject(controls, prefix + "Box", {{0, 0.5f}, {0, 0.5f}, {30, -60}, {120, 120}, {0, 0}});
   box.AddComponent<engine::RawImage>();
   engine::SceneObject& handle =
       AddPanel(box, prefix + "BoxHandle", {{0, 0}, {0, 0}, {0, 0}, {26, 26}}, colors::kText,
@@ -57,13 +60,13 @@ void BuildColorShop(engine::SceneObject& window, CarSelection& catalogue,
           .Object();
   handle.GetComponent<engine::Image>()->raycastTarget = false;
 
-  AddCaption(controls, prefix + "HueCaption", {-60, 50}, "HUE");
-  auto& strip = AddUiObject(controls, prefix + "HueStrip", At({0.5f, 0.5f}, {-60, -36}, {440, 10}))
+  AddCaption(controls, prefix + "HueCaption", {-60, 40}, "HUE");
+  auto& strip = AddUiObject(controls, prefix + "HueStrip", At({0.5f, 0.5f}, {-60, -30}, {440, 10}))
                     .AddComponent<engine::RawImage>();
   strip.texture = HueStrip();
   strip.raycastTarget = false;
   engine::Slider& hue =
-      AddSlider(controls, prefix + "HueSlider", At({0.5f, 0.5f}, {-60, 0}, {440, 28}));
+      AddSlider(controls, prefix + "HueSlider", At({0.5f, 0.5f}, {-60, 2}, {440, 26}));
   auto& boxSlider = box.AddComponent<BoxSlider>(*box.GetComponent<engine::RectTransform>(),
                                                 *handle.GetComponent<engine::RectTransform>());
   box.AddComponent<ColorBox>(&hue);
@@ -94,12 +97,12 @@ void BuildNeonShop(engine::SceneObject& window, CarSelection& catalogue) {
 
 void BuildRimsShop(engine::SceneObject& window, CarSelection& catalogue) {
   engine::SceneObject& controls = AddControls(window, "Rims");
-  auto& previous = AddButton(controls, "PreviousRimButton", At({0.5f, 0.5f}, {-260, 0}, {90, 90}),
+  auto& previous = AddButton(controls, "PreviousRimButton", At({0.5f, 0.5f}, {-240, 0}, {80, 80}),
                              "", colors::kText, "arrow-left");
-  auto& next = AddButton(controls, "NextRimButton", At({0.5f, 0.5f}, {20, 0}, {90, 90}), "",
+  auto& next = AddButton(controls, "NextRimButton", At({0.5f, 0.5f}, {0, 0}, {80, 80}), "",
                          colors::kText, "arrow-right");
   const WheelsData& pictures = RimPictures();
-  engine::Image& picture = AddPanel(controls, "RimPicture", At({0.5f, 0.5f}, {-120, 0}, {150, 150}),
+  engine::Image& picture = AddPanel(controls, "RimPicture", At({0.5f, 0.5f}, {-120, 0}, {120, 120}),
                                     colors::kText, pictures.wheels.front());
   picture.raycastTarget = false;
 
@@ -111,8 +114,8 @@ void BuildRimsShop(engine::SceneObject& window, CarSelection& catalogue) {
 
 void BuildGlassShop(engine::SceneObject& window, CarSelection& catalogue) {
   engine::SceneObject& controls = AddControls(window, "Glass");
-  AddCaption(controls, "TintCaption", {-60, 40}, "TINT");
-  engine::Slider& tint = AddSlider(controls, "TintSlider", At({0.5f, 0.5f}, {-60, -10}, {440, 28}));
+  AddCaption(controls, "TintCaption", {-60, 30}, "TINT");
+  engine::Slider& tint = AddSlider(controls, "TintSlider", At({0.5f, 0.5f}, {-60, -12}, {440, 26}));
   auto& shop = window.AddComponent<GlassCustomization>(catalogue, tint);
   tint.AddValueChangedListener([&shop](float) { shop.UpdateGlass(); });
   AddBuyButton(controls, "TintBuyButton", 100).AddClickListener([&shop] { shop.SaveGlass(); });
@@ -120,12 +123,12 @@ void BuildGlassShop(engine::SceneObject& window, CarSelection& catalogue) {
 
 void BuildStanceShop(engine::SceneObject& window, CarSelection& catalogue) {
   engine::SceneObject& controls = AddControls(window, "Stance");
-  AddCaption(controls, "HeightCaption", {-60, 70}, "HEIGHT");
+  AddCaption(controls, "HeightCaption", {-300, 30}, "HEIGHT");
   engine::Slider& height =
-      AddSlider(controls, "HeightSlider", At({0.5f, 0.5f}, {-60, 35}, {440, 28}), -0.15f, 0.15f);
-  AddCaption(controls, "CamberCaption", {-60, -25}, "CAMBER");
+      AddSlider(controls, "HeightSlider", At({0.5f, 0.5f}, {-300, -12}, {320, 26}), -0.15f, 0.15f);
+  AddCaption(controls, "CamberCaption", {100, 30}, "CAMBER");
   engine::Slider& camber =
-      AddSlider(controls, "CamberSlider", At({0.5f, 0.5f}, {-60, -60}, {440, 28}), -1, 1);
+      AddSlider(controls, "CamberSlider", At({0.5f, 0.5f}, {100, -12}, {320, 26}), -1, 1);
   auto& shop = window.AddComponent<Collapse>(catalogue, height, camber);
   height.AddValueChangedListener([&shop](float) { shop.UpdateCollapse(); });
   camber.AddValueChangedListener([&shop](float) { shop.UpdateCollapse(); });

@@ -105,7 +105,7 @@ void BuildUpgradeWindow(engine::SceneObject& canvas, const MainScreen& mainScree
     menu.SetActive(true);
   });
   BuildUpgradeButtons(
-      AddPanel(window, "UpgradeButtons", {{0, 0}, {1, 0}, {0, 110}, {-40, 200}}).Object(),
+      AddPanel(window, "UpgradeButtons", {{0, 0}, {1, 0}, {0, 95}, {-40, 170}}).Object(),
       catalogue);
 
   auto& open = *mainScreen.upgradeButton->GetComponent<engine::Button>();

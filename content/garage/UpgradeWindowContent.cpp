@@ -25,7 +25,7 @@ void BuildUpgradeButtons(engine::SceneObject& panel, Korvane::Menu::CarSelection
   for (int i = 0; i < 3; ++i) {
     const std::string name = std::string(kUpgrades[i].saveKey) + "Upgrade";
     engine::Button& button =
-        AddButton(panel, name, At({0.25f + 0.25f * i, 0.5f}, {0, 0}, {280, 150}), "");
+        AddButton(panel, name, At({0.25f + 0.25f * i, 0.5f}, {0, 0}, {280, 140}), "");
     engine::SceneObject& object = button.Object();
     AddLabel(object, name + "Caption", At({0.5f, 0.5f}, {0, 45}, {260, 40}), kUpgrades[i].caption,
              30);

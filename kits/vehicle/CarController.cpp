@@ -48,7 +48,8 @@ void CarController::BeforeFirstFrame() {
   }
   for (int i = 0; i < kWheelCount; ++i) {
     engine::SceneObject& parent = *group->Children()[i];
-    models_.push_back({&parent, parent.GetTransform().LocalRotation()});
+    models_.push_back(
+        {&parent, parent.GetTransform().LocalPosition(), parent.GetTransform().LocalRotation()});
   }
   BuildWheels();
 }
@@ -60,14 +61,13 @@ void CarController::BuildWheels() {
   if (!wheels_) wheels_ = &Object().AddComponent<engine::VehicleWheels>();
   const engine::Transform& car = GetTransform();
   const engine::Quat toCar = glm::conjugate(car.Rotation());
-  const float sag =
-      std::min(engine::Physics::kGravity / (kWheelCount * wheels_->suspension.stiffness),
-               springLength * 0.8f);
+  sag_ = std::min(engine::Physics::kGravity / (kWheelCount * wheels_->suspension.stiffness),
+                  springLength * 0.8f);
   wheels_->wheels.clear();
   for (const WheelModel& model : models_) {
     engine::Wheel wheel;
     const engine::Vec3 centre = toCar * (model.parent->GetTransform().Position() - car.Position());
-    wheel.attachment = centre + engine::Vec3(0, springLength - sag, 0);
+    wheel.attachment = centre + engine::Vec3(0, springLength - sag_, 0);
     wheel.radius = wheelRadius;
     wheel.springLength = springLength;
     wheels_->wheels.push_back(wheel);
@@ -124,9 +124,14 @@ void CarController::TurnWheelModels() {
   for (int i = 0; i < kWheelCount; ++i) {
     WheelModel& model = models_[i];
     const engine::Wheel& wheel = wheels_->wheels[i];
-    if (i < 2)
-      model.parent->GetTransform().SetLocalRotation(model.rest *
-                                                    engine::QuatFromEuler({0, steer_, 0}));
+    engine::Transform& parent = model.parent->GetTransform();
+    if (i < 2) parent.SetLocalRotation(model.restRotation * engine::QuatFromEuler({0, steer_, 0}));
+    // A spring squeezed more than at rest lifts the wheel towards the body, one let out
+    // lowers it (the wheel group is unturned in the car). Before the first step there is
+    // no spring length yet.
+    if (wheel.springNow > 0)
+      parent.SetLocalPosition(model.restPosition +
+                              engine::Vec3(0, wheel.springLength - sag_ - wheel.springNow, 0));
     const float roll = wheel.rolledDegrees - model.rolled;
     model.rolled = wheel.rolledDegrees;
     if (roll == 0) continue;

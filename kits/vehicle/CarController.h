@@ -3,8 +3,8 @@
 // the car's body (the wheel parents of its `Wheels` group, front left, front right, rear
 // left, rear right, read when the car starts) and drives them from EffectiveInput()
 // every frame: throttle forward, brake, reverse once slow, steering of the front wheels,
-// hand-brake on the rear wheels. The wheel models steer and roll with the physics
-// wheels. The garage reads top speed and engine power for its stats display.
+// hand-brake on the rear wheels. The wheel models steer, roll and ride their springs with
+// the physics wheels. The garage reads top speed and engine power for its stats display.
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <vector>
@@ -60,8 +60,9 @@ class CarController : public engine::Component {
  private:
   struct WheelModel {
     engine::SceneObject* parent;
-    engine::Quat rest;  // the parent's own local rotation, before steering
-    float rolled = 0;   // degrees the model has been turned about its axle
+    engine::Vec3 restPosition;  // the parent's own local position, springs at rest
+    engine::Quat restRotation;  // and local rotation, before steering
+    float rolled = 0;           // degrees the model has been turned about its axle
   };
 
   void BuildWheels();
@@ -72,6 +73,7 @@ class CarController : public engine::Component {
   engine::VehicleWheels* wheels_ = nullptr;
   std::vector<WheelModel> models_;
   float steer_ = 0;
+  float sag_ = 0;  // metres each spring gives under the car's weight
 };
 
 }  // namespace vehicle

@@ -3,13 +3,15 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
+#include "engine/Scene.h"
 #include "engine/physics/Rigidbody.h"
-#include "kits/vehicle/PlayerCar.h"
+#include "src/menu/tuning/CarLoad.h"
 
 namespace Korvane::Game {
 
 void CarFlip::Flip() {
-  vehicle::CarController* car = vehicle::FindPlayerCar(*Object().GetScene());
+  // The car-appearance component sits on the root of the player's car, the only car here.
+  const CarLoad* car = Object().GetScene()->FindComponent<CarLoad>();
   if (!car) {
     engine::Log::Warning("CarFlip: the scene has no player's car to flip");
     return;

@@ -75,8 +75,8 @@ TEST_F(ResultScreensContentTest, FromTheBannerToTheRewardAndOnToTheNextLevel) {
   Click("NoThanksButton");
   EXPECT_FALSE(Shown("RewardPopUp"));
   EXPECT_TRUE(Shown("LevelEndButtons"));
-  Click("NextLevelButton");
-  Click("NextLevelButton");  // again while the scene switch runs: no level is skipped
+  Click("ContinueButton");
+  Click("ContinueButton");  // again while the scene switch runs: no level is skipped
   EXPECT_EQ(engine::Preferences::GetInt("LevelID"), 4);
   EXPECT_EQ(calls.entries, (std::vector<std::string>{"paid 750", "paid 300", "load levels"}));
 }
@@ -92,7 +92,7 @@ TEST_F(ResultScreensContentTest, AfterTheDoublingOnlyContinueIsLeft) {
   EXPECT_FALSE(Get("ContinueRacingButton").GetComponent<engine::Button>()->interactable);
   EXPECT_TRUE(Shown("LevelEndButtons"));
   Click("FinishRetryButton");
-  Click("FinishGarageButton");
+  Click("FinishExitButton");
   EXPECT_EQ(calls.entries,
             (std::vector<std::string>{"paid 500", "paid 200", "load levels", "load garage"}));
 }
@@ -104,7 +104,7 @@ TEST_F(ResultScreensContentTest, AFailureByHitsMarksTheHitsRow) {
   EXPECT_EQ(Get("FailedHitsRow").GetComponent<engine::Image>()->color, (engine::Color{1, 0, 0, 1}));
   EXPECT_NE(Get("FailedTimeRow").GetComponent<engine::Image>()->color, (engine::Color{1, 0, 0, 1}));
   EXPECT_EQ(Text("FailedTimeText"), "0:0");
-  Click("FailedRetryButton");
+  Click("RetryButton");
   EXPECT_EQ(calls.entries, std::vector<std::string>{"load levels"});
 }
 

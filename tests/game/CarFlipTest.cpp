@@ -9,6 +9,7 @@
 #include "core/SpineFixture.h"
 #include "engine/physics/Rigidbody.h"
 #include "kits/vehicle/CarController.h"
+#include "src/menu/tuning/CarLoad.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ class CarFlipTest : public test::SpineFixture {
       car.SetTag("Player");
       if (withBody) car.AddComponent<engine::Rigidbody>().useGravity = false;
       car.AddComponent<vehicle::CarController>();
+      car.AddComponent<CarLoad>(0);
       car.GetTransform().SetPosition({3, 0.8f, -2});
       car.GetTransform().SetEulerAngles({0, 0, rollDegrees});
       flip = &scene.CreateRoot("FlipButton").AddComponent<CarFlip>(flipMagnitude);

@@ -92,8 +92,11 @@ TEST_F(WindowSmokeTest, AStoreInUseByAnotherProcessIsRefusedWithStatus2) {
   auto held = engine::PreferenceStore::Open(Store());
   held.store.SetInt("Dollars", 5000);
   ASSERT_EQ(held.store.Commit(), std::nullopt);
-  const Finished run = PlayUnderXvfb(160, {}, {"--quit-after", "4"});
-  EXPECT_EQ(run.status, 2) << run.output;
+  // The game's own status is printed: ending this fast, xvfb-run's clean-up can race the
+  // X server's and give a status of its own.
+  const Finished run = PlayUnderXvfb(160, {"sh", "-c", "\"$0\" \"$@\"; echo \"game status $?\""},
+                                     {"--quit-after", "4"});
+  EXPECT_NE(run.output.find("game status 2"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("in use by another process"), std::string::npos) << run.output;
 }
 

@@ -7,23 +7,24 @@
 #include "src/core/TuningWindowsEvents.h"
 #include "src/menu/CarSelection.h"
 #include "src/menu/tuning/CarKey.h"
+#include "src/menu/tuning/PurchaseChannels.h"
 
 namespace Korvane::Menu {
 
 using engine::Preferences;
 
+PurchaseHandlers<Collapse> Collapse::Handlers() {
+  return {&Collapse::Buy, &Collapse::LoadCollapse, &Collapse::TryBuy};
+}
+
 void Collapse::OnEnabled() {
-  CurrencyEvents::OnDollarsSuccesfull.Subscribe(this, &Collapse::Buy);
-  CurrencyEvents::OnDollarsDeficient.Subscribe(this, &Collapse::LoadCollapse);
-  MenuUIEvents::OnConfirmButtonClicked.Subscribe(this, &Collapse::TryBuy);
+  JoinPurchaseChannels(this, Handlers());
   TuningWindowsEvents::SendOnCollapseWindowActivated();
   LoadCollapse();
 }
 
 void Collapse::OnDisabled() {
-  CurrencyEvents::OnDollarsSuccesfull.Unsubscribe(this, &Collapse::Buy);
-  CurrencyEvents::OnDollarsDeficient.Unsubscribe(this, &Collapse::LoadCollapse);
-  MenuUIEvents::OnConfirmButtonClicked.Unsubscribe(this, &Collapse::TryBuy);
+  LeavePurchaseChannels(this, Handlers());
   LoadCollapse();
 }
 

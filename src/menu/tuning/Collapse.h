@@ -13,6 +13,9 @@ class Slider;
 
 namespace Korvane::Menu {
 
+template <class Shop>
+struct PurchaseHandlers;
+
 class CarSelection;
 
 // Height offset, camber factor and the car index they are for.
@@ -40,6 +43,8 @@ class Collapse : public engine::Component {
   CollapseChanged OnCollapseChanged{"Collapse.OnCollapseChanged"};
 
  private:
+  // Buy, the restore on a shortfall and TryBuy, for the purchase channels.
+  static PurchaseHandlers<Collapse> Handlers();
   void Buy();
 
   CarSelection* _carSelection;

@@ -8,23 +8,24 @@
 #include "src/menu/CarSelection.h"
 #include "src/menu/tuning/BoxSlider.h"
 #include "src/menu/tuning/CarKey.h"
+#include "src/menu/tuning/PurchaseChannels.h"
 
 namespace Korvane::Menu {
 
 using engine::Preferences;
 
+PurchaseHandlers<ColorShop> ColorShop::Handlers() {
+  return {&ColorShop::Buy, &ColorShop::ResetColor, &ColorShop::TryBuy};
+}
+
 void ColorShop::OnEnabled() {
-  CurrencyEvents::OnDollarsSuccesfull.Subscribe(this, &ColorShop::Buy);
-  CurrencyEvents::OnDollarsDeficient.Subscribe(this, &ColorShop::ResetColor);
-  MenuUIEvents::OnConfirmButtonClicked.Subscribe(this, &ColorShop::TryBuy);
+  JoinPurchaseChannels(this, Handlers());
   SendWindowActivated();
   LoadColor();
 }
 
 void ColorShop::OnDisabled() {
-  CurrencyEvents::OnDollarsSuccesfull.Unsubscribe(this, &ColorShop::Buy);
-  CurrencyEvents::OnDollarsDeficient.Unsubscribe(this, &ColorShop::ResetColor);
-  MenuUIEvents::OnConfirmButtonClicked.Unsubscribe(this, &ColorShop::TryBuy);
+  LeavePurchaseChannels(this, Handlers());
   ResetColor();
 }
 

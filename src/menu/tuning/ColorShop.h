@@ -16,6 +16,9 @@ class Slider;
 
 namespace Korvane::Menu {
 
+template <class Shop>
+struct PurchaseHandlers;
+
 class BoxSlider;
 class CarSelection;
 
@@ -68,6 +71,8 @@ class ColorShop : public engine::Component {
   int _price;
 
  private:
+  // Buy, the restore on a shortfall and TryBuy, for the purchase channels.
+  static PurchaseHandlers<ColorShop> Handlers();
   void Buy();
 
   Keys keys_;

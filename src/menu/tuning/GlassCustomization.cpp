@@ -7,25 +7,26 @@
 #include "src/core/TuningWindowsEvents.h"
 #include "src/menu/CarSelection.h"
 #include "src/menu/tuning/CarKey.h"
+#include "src/menu/tuning/PurchaseChannels.h"
 
 namespace Korvane::Menu {
+
+PurchaseHandlers<GlassCustomization> GlassCustomization::Handlers() {
+  return {&GlassCustomization::Buy, &GlassCustomization::LoadGlass, &GlassCustomization::TryBuy};
+}
 
 void GlassCustomization::OnCreated() {
   _slider->SetValue(_defaultValue);
 }
 
 void GlassCustomization::OnEnabled() {
-  CurrencyEvents::OnDollarsSuccesfull.Subscribe(this, &GlassCustomization::Buy);
-  CurrencyEvents::OnDollarsDeficient.Subscribe(this, &GlassCustomization::LoadGlass);
-  MenuUIEvents::OnConfirmButtonClicked.Subscribe(this, &GlassCustomization::TryBuy);
+  JoinPurchaseChannels(this, Handlers());
   TuningWindowsEvents::SendOnGlassWindowActivated();
   LoadGlass();
 }
 
 void GlassCustomization::OnDisabled() {
-  CurrencyEvents::OnDollarsSuccesfull.Unsubscribe(this, &GlassCustomization::Buy);
-  CurrencyEvents::OnDollarsDeficient.Unsubscribe(this, &GlassCustomization::LoadGlass);
-  MenuUIEvents::OnConfirmButtonClicked.Unsubscribe(this, &GlassCustomization::TryBuy);
+  LeavePurchaseChannels(this, Handlers());
   LoadGlass();
 }
 

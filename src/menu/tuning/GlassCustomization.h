@@ -12,6 +12,9 @@ class Slider;
 
 namespace Korvane::Menu {
 
+template <class Shop>
+struct PurchaseHandlers;
+
 class CarSelection;
 
 // The tint and the car index it is for.
@@ -41,6 +44,8 @@ class GlassCustomization : public engine::Component {
   GlassChanged OnGlassChanged{"GlassCustomization.OnGlassChanged"};
 
  private:
+  // Buy, the restore on a shortfall and TryBuy, for the purchase channels.
+  static PurchaseHandlers<GlassCustomization> Handlers();
   void Buy();
 
   CarSelection* _carSelection;

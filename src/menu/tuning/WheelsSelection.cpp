@@ -9,22 +9,23 @@
 #include "src/core/TuningWindowsEvents.h"
 #include "src/menu/CarSelection.h"
 #include "src/menu/tuning/CarKey.h"
+#include "src/menu/tuning/PurchaseChannels.h"
 #include "src/menu/tuning/WheelsData.h"
 
 namespace Korvane::Menu {
 
+PurchaseHandlers<WheelsSelection> WheelsSelection::Handlers() {
+  return {&WheelsSelection::Buy, &WheelsSelection::LoadWheel, &WheelsSelection::TryBuy};
+}
+
 void WheelsSelection::OnEnabled() {
-  CurrencyEvents::OnDollarsSuccesfull.Subscribe(this, &WheelsSelection::Buy);
-  CurrencyEvents::OnDollarsDeficient.Subscribe(this, &WheelsSelection::LoadWheel);
-  MenuUIEvents::OnConfirmButtonClicked.Subscribe(this, &WheelsSelection::TryBuy);
+  JoinPurchaseChannels(this, Handlers());
   TuningWindowsEvents::SendOnRimsWindowActivated();
   LoadWheel();
 }
 
 void WheelsSelection::OnDisabled() {
-  CurrencyEvents::OnDollarsSuccesfull.Unsubscribe(this, &WheelsSelection::Buy);
-  CurrencyEvents::OnDollarsDeficient.Unsubscribe(this, &WheelsSelection::LoadWheel);
-  MenuUIEvents::OnConfirmButtonClicked.Unsubscribe(this, &WheelsSelection::TryBuy);
+  LeavePurchaseChannels(this, Handlers());
   LoadWheel();
 }
 

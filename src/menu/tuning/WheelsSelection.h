@@ -12,6 +12,9 @@ class Image;
 
 namespace Korvane::Menu {
 
+template <class Shop>
+struct PurchaseHandlers;
+
 class CarSelection;
 class WheelsData;
 
@@ -48,6 +51,8 @@ class WheelsSelection : public engine::Component {
   void Describe(nlohmann::json& out) const override;
 
  private:
+  // Buy, the restore on a shortfall and TryBuy, for the purchase channels.
+  static PurchaseHandlers<WheelsSelection> Handlers();
   void ShowPicture();
   void Preview();
 

@@ -66,6 +66,18 @@ TEST_F(TriggerTest, EnterOnceWhileInsideAndLeaveOnceWhenOut) {
   EXPECT_THAT(TakeJournal(), IsEmpty());
 }
 
+// A car frozen in its parking bay at the finish stays in the bay.
+TEST_F(TriggerTest, ABodyTurnedKinematicInsideStaysInside) {
+  Build();
+  body->SetVelocity({3, 0, 0});
+  while (CarX() < 5) Frames(1);
+  EXPECT_THAT(TakeJournal(), ElementsAre("car.enter:Line", "line.enter:Car"));
+  body->isKinematic = true;
+  Frames(120);
+  EXPECT_THAT(TakeJournal(), IsEmpty());
+  EXPECT_LT(CarX(), 5.1f);
+}
+
 TEST_F(TriggerTest, CollidersWithoutABodyTriggerToo) {
   Build();
   Destroy(*body);

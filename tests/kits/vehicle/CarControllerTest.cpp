@@ -54,6 +54,15 @@ TEST_F(CarControllerTest, AtRestTheCarStandsOnItsFourWheelsAndStaysPut) {
   Seconds(3);
   EXPECT_LT(glm::length(Position() - settled), 0.005f);
   EXPECT_NEAR(controller->Speed(), 0, 0.05f);
+  // Each wheel model stays where the car was built, on the ground.
+  for (int i = 0; i < 4; ++i)
+    EXPECT_NEAR(Wheel(i).GetTransform().Position().y, controller->wheelRadius, 0.005f) << i;
+
+  // Lifted off the ground, the springs let the wheels down to their full length.
+  body->PlaceAtRest({0, 1.5f, 0}, engine::Quat(1, 0, 0, 0));
+  Frames(2);
+  for (const engine::Wheel& wheel : wheels->wheels) EXPECT_FALSE(wheel.grounded);
+  EXPECT_NEAR(Wheel(0).GetTransform().LocalPosition().y, controller->wheelRadius - 0.11f, 0.01f);
 }
 
 TEST_F(CarControllerTest, ThrottleDrivesStraightAheadAndTheBrakeStopsTheCar) {

@@ -12,11 +12,6 @@ namespace {
 using engine::Preferences;
 using namespace Korvane::Menu;
 
-bool Near(const engine::Color& a, const engine::Color& b, float tolerance = 1e-4f) {
-  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-         std::abs(a.b - b.b) <= tolerance && std::abs(a.a - b.a) <= tolerance;
-}
-
 class CarLoadTest : public TuningFixture {
  protected:
   // Opens and closes a window, so every started model has joined its shop's event.
@@ -169,6 +164,17 @@ TEST_F(CarLoadTest, EveryStartedModelJoinsAShopOnceAndLeavesWhenDestroyed) {
   Frames(1);  // the channel guard would fail the test if the model had stayed subscribed
   EXPECT_EQ(paint.OnColorChanged.Count(), 1);
   EXPECT_EQ(Korvane::Menu::TuningWindowsEvents::OnColorWindowActivated.Count(), 1);
+}
+
+TEST_F(CarLoadTest, AModelOutlivingAShopItJoinedLeavesOnlyWhatIsStillThere) {
+  LoadGarage();
+  Visit("PaintWindow");
+  Visit("NeonWindow");
+  engine::Destroy(Get("PaintWindow"));
+  Frames(1);
+  engine::Destroy(Car(0));  // must not touch the paint shop's freed event
+  Frames(1);
+  EXPECT_EQ(Get<NeonChange>("NeonWindow").OnNeonChanged.Count(), 0);
 }
 
 // A component that joins a shop's event and never leaves it.

@@ -12,11 +12,6 @@ namespace {
 using engine::Preferences;
 using namespace Korvane::Menu;
 
-bool Near(const engine::Color& a, const engine::Color& b, float tolerance = 1e-4f) {
-  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-         std::abs(a.b - b.b) <= tolerance && std::abs(a.a - b.a) <= tolerance;
-}
-
 class ColorShopTest : public TuningFixture {
  protected:
   BoxSlider& Box(const std::string& prefix) { return Get<BoxSlider>(prefix + "Box"); }
@@ -152,6 +147,23 @@ TEST_F(ColorShopTest, BoxSliderDragsAreClampedToTheArea) {
   // The car follows the drag.
   EXPECT_EQ(Paint(0).GetMaterial().color,
             engine::Color::FromHSV(SliderOf("PaintHueSlider").Value(), 0, 0));
+}
+
+TEST_F(ColorShopTest, ADragThatCannotBePlacedInTheAreaIsIgnored) {
+  LoadGarage();
+  // A click area under no canvas has no screen position to measure from.
+  engine::SceneObject& loose = engine::SceneManager::Active()->CreateRoot("Loose");
+  auto& area = loose.AddComponent<engine::RectTransform>();
+  auto& handle = loose.AddChild("Handle").AddComponent<engine::RectTransform>();
+  auto& box = loose.AddComponent<BoxSlider>(area, handle);
+  int raised = 0;
+  box.OnValueChanged.push_back([&raised] { ++raised; });
+  engine::PointerEvent event;
+  event.position = {10, 10};
+  box.OnDrag(event);
+  EXPECT_EQ(raised, 0);
+  EXPECT_EQ(box.GetValue(), engine::Vec2(0, 0));
+  EXPECT_EQ(handle.anchoredPosition, engine::Vec2(0, 0));
 }
 
 TEST_F(ColorShopTest, ColorBoxDrawsSaturationAcrossAndValueUpWithANewPictureEachFrame) {

@@ -3,6 +3,7 @@
 // (body group with a two-material body, glass and neon; four wheel parents of five
 // children: tyre, three rims, hub), the catalogue, the wallet, and one hidden window per
 // shop. Confirmations are sent straight on the channel; the wallet answers them.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,7 @@
 #include "engine/graphics/Projector.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "menu/MenuFixture.h"
+#include "menu/GarageFixture.h"
 #include "src/menu/CarSelection.h"
 #include "src/menu/Currency.h"
 #include "src/menu/tuning/BoxSlider.h"
@@ -65,12 +66,10 @@ inline void RegisterTuningCars() {
   }
 }
 
-class TuningFixture : public MenuFixture {
+class TuningFixture : public GarageFixture {
  protected:
-  using CarSelection = Korvane::Menu::CarSelection;
-
   void SetUp() override {
-    MenuFixture::SetUp();
+    GarageFixture::SetUp();
     RegisterTuningCars();
   }
 
@@ -122,18 +121,6 @@ class TuningFixture : public MenuFixture {
     Frames(10);
   }
 
-  engine::SceneObject& Get(const std::string& name) const {
-    engine::SceneObject* found = engine::SceneManager::Active()->Find(name);
-    if (!found) throw std::runtime_error("no object " + name);
-    return *found;
-  }
-  template <class T>
-  T& Get(const std::string& name) const {
-    T* found = Get(name).GetComponent<T>();
-    if (!found) throw std::runtime_error("no component on " + name);
-    return *found;
-  }
-  CarSelection& Catalogue() const { return Get<CarSelection>("CarsAnchor"); }
   engine::SceneObject& Car(int index) const { return *Catalogue().Cars.at(index); }
   engine::SceneObject& Part(int car, const std::string& path) const {
     engine::SceneObject* found = Car(car).Find(path);
@@ -157,11 +144,11 @@ class TuningFixture : public MenuFixture {
   }
   void Open(const std::string& window) { Get(window).SetActive(true); }
   void Close(const std::string& window) { Get(window).SetActive(false); }
-  static void SetBalance(int dollars) {
-    engine::Preferences::SetInt(Korvane::Menu::Currency::DollarsPref, dollars);
-  }
-  static int Balance() { return engine::Preferences::GetInt(Korvane::Menu::Currency::DollarsPref); }
   static void Confirm() { Korvane::Menu::MenuUIEvents::SendConfirmButtonClicked(); }
+  static bool Near(const engine::Color& a, const engine::Color& b, float tolerance = 1e-4f) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance && std::abs(a.a - b.a) <= tolerance;
+  }
 
  private:
   template <class Shop>

@@ -1,0 +1,22 @@
+# Writes OUTPUT, a C++ file that holds every *.json file of LEVELS_DIR as text, sorted by
+# file name, behind content::LevelTexts(). Run by the build whenever a level file changes.
+file(GLOB files "${LEVELS_DIR}/*.json")
+list(SORT files)
+set(body "")
+foreach(path ${files})
+  get_filename_component(name "${path}" NAME)
+  file(READ "${path}" text)
+  string(FIND "${text}" ")pglevel\"" clash)
+  if(NOT clash EQUAL -1)
+    message(FATAL_ERROR "${name} holds the text )pglevel\" that ends the embedded string")
+  endif()
+  string(APPEND body "    {\"${name}\", R\"pglevel(${text})pglevel\"},\n")
+endforeach()
+set(source "// Generated from content/levels by cmake/EmbedLevels.cmake; do not edit.\n#include \"content/city/CareerLevels.h\"\n\nnamespace content {\n\nstd::span<const LevelText> LevelTexts() {\n  static const LevelText texts[] = {\n${body}  };\n  return texts;\n}\n\n}  // namespace content\n")
+# Rewritten only when it changes, so an unchanged level set rebuilds nothing.
+if(EXISTS "${OUTPUT}")
+  file(READ "${OUTPUT}" old)
+endif()
+if(NOT "${old}" STREQUAL "${source}")
+  file(WRITE "${OUTPUT}" "${source}")
+endif()

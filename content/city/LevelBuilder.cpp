@@ -1,0 +1,76 @@
+#include "content/city/LevelBuilder.h"
+
+#include <map>
+#include <string>
+
+#include "content/city/Props.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "kits/vehicle/level/ParkingArea.h"
+#include "kits/vehicle/level/ParkingLevel.h"
+#include "src/ui/ArrowPointer.h"
+
+namespace content {
+namespace {
+
+// Numbers each kind from 1 within the level: Level3Cone1, Level3Cone2, Level3Wall1, ...
+class Namer {
+ public:
+  explicit Namer(std::string prefix) : prefix_(std::move(prefix)) {}
+  std::string Next(const char* kind) { return prefix_ + kind + std::to_string(++counts_[kind]); }
+
+ private:
+  std::string prefix_;
+  std::map<std::string, int> counts_;
+};
+
+void BuildTarget(engine::SceneObject& level, const ParkingTargetData& target, int number) {
+  const std::string name = "ParkingTarget" + std::to_string(number);
+  engine::SceneObject& bay =
+      AddGroundPaint(level, name, target.pose, target.size, city_colors::kBay, 0.02f);
+  auto& area = bay.AddComponent<vehicle::ParkingArea>();
+  area.size = target.size;
+  area.holdSeconds = target.holdSeconds;
+  // A white frame around the bay, and a stripe at its front end that says which way in.
+  AddGroundPaint(bay, name + "Frame", {}, target.size + engine::Vec2{0.3f, 0.3f},
+                 city_colors::kLine, -0.01f);
+  AddGroundPaint(bay, name + "Front", {{0, target.size.y / 2 - 0.3f}, 0},
+                 {target.size.x - 0.4f, 0.25f}, city_colors::kLine, 0.005f);
+  // A bay seen from the driver's seat is a thin line; the arrow over it shows it from
+  // across the lot.
+  engine::SceneObject& marker = bay.AddChild(name + "Marker");
+  marker.GetTransform().SetLocalPosition({0, 3.5f, 0});
+  marker.GetTransform().SetLocalEulerAngles({180, 0, 0});
+  marker.AddComponent<engine::MeshRenderer>(engine::MeshShape::Cone, engine::Vec3{1.3f, 1.6f, 1.3f},
+                                            engine::Material{"Marker", city_colors::kMarker});
+  marker.AddComponent<ArrowPointer>();
+}
+
+}  // namespace
+
+engine::SceneObject& BuildLevel(engine::SceneObject& levels, const LevelData& data, int number) {
+  const std::string prefix = "Level" + std::to_string(number);
+  engine::SceneObject& level = levels.AddChild(prefix);
+  level.SetActive(false);
+  level.AddComponent<vehicle::ParkingLevel>(data.minutes);
+
+  BuildTarget(level, data.target, number);
+
+  Namer names(prefix);
+  engine::SceneObject& obstacles = level.AddChild(prefix + "Obstacles");
+  for (const ObstacleData& obstacle : data.obstacles)
+    AddObstacle(obstacles, names.Next(NameOf(obstacle.kind)), obstacle);
+
+  engine::SceneObject& spawn = level.AddChild("SpawnPoint" + std::to_string(number));
+  spawn.GetTransform().SetLocalPosition({data.spawn.position.x, 0, data.spawn.position.y});
+  spawn.GetTransform().SetLocalEulerAngles({0, data.spawn.yaw, 0});
+
+  engine::SceneObject& props = level.AddChild(prefix + "Props");
+  for (const PropData& prop : data.props) AddProp(props, names.Next(NameOf(prop.kind)), prop);
+
+  engine::SceneObject& decoration = level.AddChild(prefix + "Decoration");
+  for (const DecorationData& item : data.decoration)
+    AddDecoration(decoration, names.Next(NameOf(item.kind)), item);
+  return level;
+}
+
+}  // namespace content

@@ -1,0 +1,241 @@
+#include "content/city/Props.h"
+
+#include <cmath>
+
+#include "engine/graphics/AudioSource.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/ParticleSystem.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "kits/vehicle/level/Obstacle.h"
+#include "src/game/CollidableObject.h"
+
+namespace content {
+namespace {
+
+using engine::Color;
+using engine::MeshRenderer;
+using engine::MeshShape;
+using engine::Vec3;
+
+void Draw(engine::SceneObject& object, MeshShape shape, Vec3 size, const std::string& material,
+          Color color) {
+  object.AddComponent<MeshRenderer>(shape, size, engine::Material{material, color});
+}
+
+engine::SceneObject& AddSolid(engine::SceneObject& parent, const std::string& name,
+                              const GroundPose& pose, Vec3 size, MeshShape shape,
+                              const std::string& material, Color color) {
+  engine::SceneObject& object = AddStanding(parent, name, pose, size);
+  Draw(object, shape, size, material, color);
+  object.AddComponent<engine::BoxCollider>(size);
+  return object;
+}
+
+// Parked cars differ in colour so a row of them reads as cars, not as a wall.
+Color ParkedCarColor(const GroundPose& pose) {
+  static constexpr Color palette[] = {{0.85f, 0.85f, 0.88f, 1},
+                                      {0.15f, 0.25f, 0.55f, 1},
+                                      {0.55f, 0.10f, 0.12f, 1},
+                                      {0.20f, 0.20f, 0.22f, 1},
+                                      {0.30f, 0.50f, 0.35f, 1}};
+  const int slot = static_cast<int>(std::abs(pose.position.x * 7 + pose.position.y * 3));
+  return palette[slot % 5];
+}
+
+struct PropLook {
+  MeshShape shape;
+  Vec3 size;  // local units; the prop's scale makes them metres
+  Color color;
+  float mass;
+  const char* sound;
+};
+
+PropLook LookOf(PropKind kind) {
+  switch (kind) {
+    case PropKind::Bin:
+      return {MeshShape::Cylinder, {45, 85, 45}, {0.20f, 0.45f, 0.25f, 1}, 12, "BinHit"};
+    case PropKind::Hydrant:
+      return {MeshShape::Cylinder, {28, 70, 28}, {0.85f, 0.12f, 0.10f, 1}, 35, "HydrantHit"};
+    case PropKind::Crate:
+      return {MeshShape::Box, {60, 60, 60}, {0.60f, 0.42f, 0.22f, 1}, 20, "CrateHit"};
+  }
+  return {};
+}
+
+}  // namespace
+
+// Props are authored small: at this scale the reacting sphere of radius 100 reaches
+// 1.2 m from the prop's centre, a little beyond a car that touches it.
+constexpr float kPropScale = 0.012f;
+
+engine::SceneObject& AddStanding(engine::SceneObject& parent, const std::string& name,
+                                 const GroundPose& pose, Vec3 size) {
+  engine::SceneObject& object = parent.AddChild(name);
+  object.GetTransform().SetLocalPosition({pose.position.x, size.y / 2, pose.position.y});
+  object.GetTransform().SetLocalEulerAngles({0, pose.yaw, 0});
+  return object;
+}
+
+engine::SceneObject& AddGroundPaint(engine::SceneObject& parent, const std::string& name,
+                                    const GroundPose& pose, engine::Vec2 size, Color color,
+                                    float lift) {
+  engine::SceneObject& object = parent.AddChild(name);
+  object.GetTransform().SetLocalPosition({pose.position.x, lift, pose.position.y});
+  object.GetTransform().SetLocalEulerAngles({0, pose.yaw, 0});
+  Draw(object, MeshShape::Plane, {size.x, 0.01f, size.y}, "Paint", color);
+  return object;
+}
+
+engine::SceneObject& AddObstacle(engine::SceneObject& parent, const std::string& name,
+                                 const ObstacleData& obstacle) {
+  const Vec3 size = obstacle.size;
+  engine::SceneObject* object = nullptr;
+  switch (obstacle.kind) {
+    case ObstacleKind::Cone:
+      object =
+          &AddSolid(parent, name, obstacle.pose, size, MeshShape::Cone, "Cone", city_colors::kCone);
+      break;
+    case ObstacleKind::Barrier:
+      object = &AddSolid(parent, name, obstacle.pose, size, MeshShape::Box, "Barrier",
+                         city_colors::kBarrier);
+      // A white band makes a barrier read as a barrier from far away.
+      Draw(object->AddChild(name + "Band"), MeshShape::Box,
+           {size.x + 0.02f, size.y * 0.3f, size.z + 0.02f}, "Band", city_colors::kLine);
+      break;
+    case ObstacleKind::ParkedCar: {
+      // One solid box for the whole car; its look is a body with a darker cabin on top.
+      object = &AddStanding(parent, name, obstacle.pose, size);
+      object->AddComponent<engine::BoxCollider>(size);
+      const float body = size.y * 0.55f;
+      engine::SceneObject& shell = object->AddChild(name + "Body");
+      shell.GetTransform().SetLocalPosition({0, (body - size.y) / 2, 0});
+      Draw(shell, MeshShape::Box, {size.x, body, size.z}, "ParkedCar",
+           ParkedCarColor(obstacle.pose));
+      engine::SceneObject& cabin = object->AddChild(name + "Cabin");
+      cabin.GetTransform().SetLocalPosition({0, body / 2, -0.1f});
+      Draw(cabin, MeshShape::Box, {size.x * 0.85f, size.y - body, size.z * 0.5f}, "Glass",
+           {0.18f, 0.22f, 0.28f, 1});
+      break;
+    }
+    case ObstacleKind::Wall:
+      object =
+          &AddSolid(parent, name, obstacle.pose, size, MeshShape::Box, "Wall", city_colors::kWall);
+      break;
+  }
+  object->AddComponent<vehicle::Obstacle>();
+  return *object;
+}
+
+engine::SceneObject& AddProp(engine::SceneObject& parent, const std::string& name,
+                             const PropData& prop) {
+  const PropLook look = LookOf(prop.kind);
+  const Vec3 metres = look.size * kPropScale;
+  engine::SceneObject& object = AddStanding(parent, name, prop.pose, metres);
+  object.GetTransform().SetLocalScale(Vec3{kPropScale});
+  Draw(object, look.shape, look.size, NameOf(prop.kind), look.color);
+  object.AddComponent<engine::BoxCollider>(look.size);
+  object.AddComponent<engine::Rigidbody>().mass = look.mass;
+  object.AddComponent<engine::AudioSource>();
+  auto& particles = object.AddComponent<engine::ParticleSystem>();
+  particles.color = look.color;
+  particles.duration = 0.6f;
+  particles.size = 15;
+  const std::string sound = look.sound;
+  object.AddComponent<Korvane::Game::CollidableObject>(std::vector<engine::AudioClip>{
+      {sound + "1", 0.4f}, {sound + "2", 0.5f}, {sound + "3", 0.6f}});
+  return object;
+}
+
+engine::SceneObject& AddDecoration(engine::SceneObject& parent, const std::string& name,
+                                   const DecorationData& decoration) {
+  const Vec3 size = decoration.size;
+  switch (decoration.kind) {
+    case DecorationKind::Ramp: {
+      // A slab whose top rises from the ground at its back edge to its front edge.
+      const float pitch = glm::radians(decoration.pitch);
+      const float centreY = size.z / 2 * std::sin(pitch) - size.y / 2 * std::cos(pitch);
+      engine::SceneObject& ramp = parent.AddChild(name);
+      ramp.GetTransform().SetLocalPosition(
+          {decoration.pose.position.x, centreY, decoration.pose.position.y});
+      ramp.GetTransform().SetLocalEulerAngles({-decoration.pitch, decoration.pose.yaw, 0});
+      Draw(ramp, MeshShape::Box, size, "Ramp", city_colors::kRamp);
+      ramp.AddComponent<engine::BoxCollider>(size);
+      return ramp;
+    }
+    case DecorationKind::Kerb:
+      return AddSolid(parent, name, decoration.pose, size, MeshShape::Box, "Kerb",
+                      city_colors::kKerb);
+    case DecorationKind::Building:
+      return AddSolid(parent, name, decoration.pose, size, MeshShape::Box, "Building",
+                      {0.55f + 0.1f * std::sin(decoration.pose.position.x), 0.52f, 0.50f, 1});
+    case DecorationKind::Tree: {
+      const Vec3 trunk{size.x * 0.15f, size.y * 0.45f, size.z * 0.15f};
+      engine::SceneObject& tree = AddStanding(parent, name, decoration.pose, trunk);
+      Draw(tree, MeshShape::Cylinder, trunk, "Bark", {0.40f, 0.28f, 0.16f, 1});
+      engine::SceneObject& crown = tree.AddChild(name + "Crown");
+      crown.GetTransform().SetLocalPosition({0, trunk.y / 2 + size.y * 0.25f, 0});
+      Draw(crown, MeshShape::Sphere, {size.x, size.y * 0.6f, size.z}, "Leaves",
+           {0.20f, 0.45f, 0.18f, 1});
+      return tree;
+    }
+    case DecorationKind::Lamp: {
+      const Vec3 pole{0.15f, size.y, 0.15f};
+      engine::SceneObject& lamp = AddStanding(parent, name, decoration.pose, pole);
+      Draw(lamp, MeshShape::Cylinder, pole, "Pole", {0.25f, 0.25f, 0.28f, 1});
+      engine::SceneObject& light = lamp.AddChild(name + "Light");
+      light.GetTransform().SetLocalPosition({0, size.y / 2, 0});
+      Draw(light, MeshShape::Sphere, {0.5f, 0.3f, 0.5f}, "Light", {1.0f, 0.95f, 0.70f, 1});
+      return lamp;
+    }
+    case DecorationKind::Paint:
+      return AddGroundPaint(parent, name, decoration.pose, {size.x, size.z}, city_colors::kLine);
+  }
+  return parent;
+}
+
+const char* NameOf(ObstacleKind kind) {
+  switch (kind) {
+    case ObstacleKind::Cone:
+      return "Cone";
+    case ObstacleKind::Barrier:
+      return "Barrier";
+    case ObstacleKind::ParkedCar:
+      return "ParkedCar";
+    case ObstacleKind::Wall:
+      return "Wall";
+  }
+  return "Obstacle";
+}
+
+const char* NameOf(PropKind kind) {
+  switch (kind) {
+    case PropKind::Bin:
+      return "Bin";
+    case PropKind::Hydrant:
+      return "Hydrant";
+    case PropKind::Crate:
+      return "Crate";
+  }
+  return "Prop";
+}
+
+const char* NameOf(DecorationKind kind) {
+  switch (kind) {
+    case DecorationKind::Ramp:
+      return "Ramp";
+    case DecorationKind::Kerb:
+      return "Kerb";
+    case DecorationKind::Tree:
+      return "Tree";
+    case DecorationKind::Lamp:
+      return "Lamp";
+    case DecorationKind::Building:
+      return "Building";
+    case DecorationKind::Paint:
+      return "Paint";
+  }
+  return "Decoration";
+}
+
+}  // namespace content
