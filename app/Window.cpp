@@ -10,6 +10,7 @@
 
 #include "app/GameSession.h"
 #include "app/render/FrameClock.h"
+#include "app/render/FrameRate.h"
 #include "app/render/FrameRenderer.h"
 #include "app/render/WindowInput.h"
 #include "content/Content.h"
@@ -103,11 +104,11 @@ class GameWindow {
     return {static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))};
   }
 
-  // Draws the active scene and shows it.
-  void Show(render::FrameRenderer& renderer) {
+  // Draws the active scene, with `note` in a corner, and shows it.
+  void Show(render::FrameRenderer& renderer, const std::string& note) {
     const engine::Vec2 size = PictureSize();
     renderer.RenderToScreen(engine::SceneManager::Active(), static_cast<int>(size.x),
-                            static_cast<int>(size.y));
+                            static_cast<int>(size.y), note);
     SDL_GL_SwapWindow(window_.get());
   }
 
@@ -120,17 +121,23 @@ class GameWindow {
 int PlayFrames(GameWindow& window, render::FrameRenderer& renderer, const PlayOptions& options) {
   render::WindowInput input;
   render::FrameClock clock;
+  render::FrameRate rate;
   for (;;) {
     const engine::Vec2 windowSize = window.WindowSize(), pictureSize = window.PictureSize();
     SDL_Event event;
     bool closing = false;
     while (SDL_PollEvent(&event)) closing |= input.Handle(event, windowSize, pictureSize);
     if (options.quitAfter && clock.SecondsSinceStart() >= *options.quitAfter) closing = true;
-    if (closing) return 0;
+    if (closing) {
+      if (options.showFps) std::cerr << "parking-game play: " << rate.Overall() << '\n';
+      return 0;
+    }
 
     engine::Input::SetScreenSize(pictureSize);
+    const double frameSeconds = clock.SecondsSinceLastTick();
     engine::Engine::Step(clock.Tick());
-    window.Show(renderer);
+    if (options.showFps) rate.Count(frameSeconds);
+    window.Show(renderer, options.showFps ? rate.Text() : "");
     const double spare = kShortestFrame - clock.SecondsSinceLastTick();
     if (spare > 0) std::this_thread::sleep_for(std::chrono::duration<double>(spare));
   }

@@ -5,6 +5,7 @@
 
 #include "app/render/AdOverlay.h"
 #include "app/render/GlContext.h"
+#include "app/render/Shapes.h"
 #include "app/render/TransitionFade.h"
 #include "app/render/UiPainter.h"
 #include "engine/Input.h"
@@ -34,6 +35,15 @@ GlRenderbuffer Storage(GLenum format, int width, int height) {
   return GlRenderbuffer(name);
 }
 
+// A line of white text on a dark strip in the top-left corner, over everything.
+void DrawNote(Surface& canvas, TextPainter& text, const std::string& note) {
+  const PixelBox box{8, 8, 200, 36};
+  const PixelBox whole{0, 0, static_cast<float>(canvas.Width()),
+                       static_cast<float>(canvas.Height())};
+  FillRoundedBox(canvas, box, whole, {0, 0, 0, 0.6f}, 6);
+  text.Draw(canvas, note, 18, engine::TextAlignment::Center, box, whole, {1, 1, 1, 1});
+}
+
 }  // namespace
 
 FrameRenderer::Context::Context(bool headless) : headless(headless) {
@@ -43,7 +53,7 @@ FrameRenderer::Context::Context(bool headless) : headless(headless) {
 FrameRenderer::FrameRenderer() : context_(true) {}
 FrameRenderer::FrameRenderer(InCurrentContext) : context_(false) {}
 
-void FrameRenderer::Draw(engine::Scene* scene, int width, int height) {
+void FrameRenderer::Draw(engine::Scene* scene, int width, int height, const std::string& note) {
   const ScreenSizeForDrawing screen(width, height);
   glViewport(0, 0, width, height);
   if (!scene) {
@@ -59,6 +69,7 @@ void FrameRenderer::Draw(engine::Scene* scene, int width, int height) {
   }
   if (const auto banner = BannerOnScreen(width, height)) DrawBanner(canvas, text_, *banner);
   if (const auto ad = AdOnScreen()) DrawAdOverlay(canvas, text_, *ad);
+  if (!note.empty()) DrawNote(canvas, text_, note);
   layer_.DrawOver();
 }
 
@@ -86,7 +97,7 @@ void FrameRenderer::Render(engine::Scene* scene, Surface& surface) {
   if (width <= 0 || height <= 0) return;
   if (context_.headless) MakeHeadlessContextCurrent();
   BindOffScreen(width, height);
-  Draw(scene, width, height);
+  Draw(scene, width, height, "");
   std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
@@ -100,10 +111,11 @@ void FrameRenderer::Render(engine::Scene* scene, Surface& surface) {
   surface = Surface(width, height, flipped.data());
 }
 
-void FrameRenderer::RenderToScreen(engine::Scene* scene, int width, int height) {
+void FrameRenderer::RenderToScreen(engine::Scene* scene, int width, int height,
+                                   const std::string& note) {
   if (width <= 0 || height <= 0) return;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  Draw(scene, width, height);
+  Draw(scene, width, height, note);
 }
 
 }  // namespace app::render

@@ -25,15 +25,16 @@ class FrameRenderer {
   // the surface, so rectangles and the camera's aspect match it. No scene draws black.
   // The picture is drawn off-screen and read back into the surface.
   void Render(engine::Scene* scene, Surface& surface);
-  // The same into the current context's own framebuffer of width × height pixels.
-  void RenderToScreen(engine::Scene* scene, int width, int height);
+  // The same into the current context's own framebuffer of width × height pixels, with
+  // `note` (the frame rate) in the top-left corner unless it is empty.
+  void RenderToScreen(engine::Scene* scene, int width, int height, const std::string& note = "");
 
  private:
   struct Context {
     explicit Context(bool headless);
     bool headless;
   };
-  void Draw(engine::Scene* scene, int width, int height);
+  void Draw(engine::Scene* scene, int width, int height, const std::string& note);
   // The off-screen framebuffer, remade when the size changes.
   void BindOffScreen(int width, int height);
 

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/mat3x3.hpp>
+#include <limits>
 #include <vector>
 
 #include "app/render/Meshes.h"
@@ -112,6 +114,17 @@ glm::mat3 NormalTurn(const glm::mat3& m) {
 
 GLint Uniform(const GlProgram& program, const char* name) {
   return glGetUniformLocation(program.Get(), name);
+}
+
+// Where a car's shadow lies: on the ground under its lowest wheel (the garage's stage
+// lifts it), else just above the ground plane.
+float ShadowHeight(const vehicle::CarController& car) {
+  float lowest = std::numeric_limits<float>::infinity();
+  for (const auto* wheel : car.Object().GetComponentsInChildren<engine::MeshRenderer>())
+    if (wheel->shape == engine::MeshShape::Wheel)
+      lowest = std::min(lowest, wheel->GetTransform().Position().y);
+  if (!std::isfinite(lowest)) return kShadowHeight;
+  return std::max(kShadowHeight, lowest - car.wheelRadius + kShadowHeight);
 }
 
 struct Placed {
@@ -296,7 +309,7 @@ void WorldPainter::Draw(engine::Scene& scene, int width, int height) {
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
   for (const auto* car : scene.FindComponents<vehicle::CarController>())
     if (car->IsActiveAndEnabled())
-      drawPatch(car->GetTransform().LocalToWorld(), kShadowWidth, kShadowLength, kShadowHeight,
+      drawPatch(car->GetTransform().LocalToWorld(), kShadowWidth, kShadowLength, ShadowHeight(*car),
                 kShadow);
   // A glow is light: it adds to what it falls on.
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
