@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "app/render/Meshes.h"
+#include "app/render/Particles.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/Projector.h"
 #include "kits/vehicle/CarController.h"
 
@@ -318,6 +320,33 @@ void WorldPainter::Draw(engine::Scene& scene, int width, int height) {
       drawPatch(projector->GetTransform().LocalToWorld(), projector->size.x * kGlowSpread,
                 projector->size.y * kGlowSpread, kGlowHeight, projector->material.color);
   glDisable(GL_POLYGON_OFFSET_FILL);
+
+  // Particles: soft dots turned to the camera, blended over what they pass in front of.
+  const glm::mat4 view = camera->ViewMatrix();
+  const Vec3 right(view[0][0], view[1][0], view[2][0]), up(view[0][1], view[1][1], view[2][1]);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+  std::vector<GroundVertex> dots;
+  for (const auto* system : scene.FindComponents<engine::ParticleSystem>()) {
+    if (!system->IsActiveAndEnabled()) continue;
+    const glm::mat4 placement = system->GetTransform().LocalToWorld();
+    dots.clear();
+    float opacity = 0;
+    for (const Particle& particle :
+         ParticlesOf(*system, Vec3(placement[3]), glm::length(Vec3(placement[0])))) {
+      const Vec3 r = right * particle.radius, u = up * particle.radius;
+      const Vec3 p = particle.position;
+      const GroundVertex a{p - r - u, {-1, -1}}, b{p + r - u, {1, -1}}, c{p + r + u, {1, 1}},
+          d{p - r + u, {-1, 1}};
+      dots.insert(dots.end(), {a, b, c, a, c, d});
+      opacity = particle.opacity;  // the same for every particle of a burst
+    }
+    if (dots.empty()) continue;
+    const Color color = system->color;
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(dots.size() * sizeof(GroundVertex)),
+                 dots.data(), GL_STREAM_DRAW);
+    glUniform4f(tintAt, color.r, color.g, color.b, color.a * opacity);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(dots.size()));
+  }
 
   std::ranges::stable_sort(placed, std::greater{}, &Placed::distance);
   glUseProgram(meshProgram_.Get());

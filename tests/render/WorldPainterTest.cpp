@@ -3,6 +3,7 @@
 #include "RenderFixture.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/Projector.h"
 #include "kits/vehicle/CarController.h"
 
@@ -171,6 +172,33 @@ TEST_F(WorldPainterTest, ACarCastsASoftShadowOnTheGroundUnderItsWheels) {
     const Color open = groundBelow(false), shaded = groundBelow(true);
     EXPECT_LT(shaded.r, open.r - 0.05f) << Text(open) << " / " << Text(shaded);
   }
+}
+
+TEST_F(WorldPainterTest, AParticleBurstShowsInItsColourWhilePlayingAndIsGoneAfter) {
+  engine::Scene& scene = Load("World", [](engine::Scene& built) {
+    AddCamera(built, {0, 1, -8}, {0, 1, 0});
+    auto& prop = built.CreateRoot("Prop");
+    prop.GetTransform().SetPosition({0, 0.5f, 0});
+    auto& particles = prop.AddComponent<engine::ParticleSystem>();
+    particles.color = kGreen;
+    particles.duration = 0.6f;
+    particles.size = 0.5f;
+  });
+  auto* particles = scene.Find("Prop")->GetComponent<engine::ParticleSystem>();
+  EXPECT_EQ(LitPixels(Draw()), 0) << "not played yet";
+  particles->Play();
+  Frames(6);
+  const Surface burst = Draw();
+  EXPECT_GT(LitPixels(burst), 20);
+  int greenOnly = 0;
+  for (int y = 0; y < burst.Height(); ++y)
+    for (int x = 0; x < burst.Width(); ++x) {
+      const Color c = burst.Pixel(x, y);
+      if (c.r + c.g + c.b > 0.05f && c.r < 0.02f && c.b < 0.02f) ++greenOnly;
+    }
+  EXPECT_EQ(greenOnly, LitPixels(burst)) << "every lit pixel is the burst's colour";
+  Frames(40);
+  EXPECT_EQ(LitPixels(Draw()), 0) << "the burst has ended";
 }
 
 }  // namespace
