@@ -37,7 +37,7 @@ void BuildTarget(engine::SceneObject& level, const ParkingTargetData& target, in
                  {target.size.x - 0.4f, 0.25f}, city_colors::kLine, 0.005f);
   // A bay seen from the driver's seat is a thin line; the arrow over it shows it from
   // across the lot.
-  engine::SceneObject& marker = bay.AddChild(name + "Marker");
+  engine::SceneObject& marker = bay.AddChild("TargetMarker" + std::to_string(number));
   marker.GetTransform().SetLocalPosition({0, 3.5f, 0});
   marker.GetTransform().SetLocalEulerAngles({180, 0, 0});
   marker.AddComponent<engine::MeshRenderer>(engine::MeshShape::Cone, engine::Vec3{1.3f, 1.6f, 1.3f},

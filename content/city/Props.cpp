@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/Assets.h"
 #include "engine/graphics/AudioSource.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ParticleSystem.h"
@@ -9,6 +10,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "kits/vehicle/level/Obstacle.h"
 #include "src/game/CollidableObject.h"
+#include "src/game/PropBurst.h"
+#include "src/ui/ObjectPool.h"
 
 namespace content {
 namespace {
@@ -137,14 +140,24 @@ engine::SceneObject& AddProp(engine::SceneObject& parent, const std::string& nam
   object.AddComponent<engine::BoxCollider>(look.size);
   object.AddComponent<engine::Rigidbody>().mass = look.mass;
   object.AddComponent<engine::AudioSource>();
-  auto& particles = object.AddComponent<engine::ParticleSystem>();
-  particles.color = look.color;
-  particles.duration = 0.6f;
-  particles.size = 15;
+  // Its burst comes from the scene's pool, so it plays on after the prop has vanished.
+  object.AddComponent<Korvane::Game::BurstOnHit>(look.color, 15 * kPropScale);
   const std::string sound = look.sound;
   object.AddComponent<Korvane::Game::CollidableObject>(std::vector<engine::AudioClip>{
       {sound + "1", 0.4f}, {sound + "2", 0.5f}, {sound + "3", 0.6f}});
   return object;
+}
+
+engine::SceneObject& AddPropBurstPool(engine::Scene& scene) {
+  static const engine::Template burst("PropBurst", [](engine::SceneObject& root) {
+    root.AddComponent<engine::ParticleSystem>().duration = 0.6f;
+    root.AddComponent<Korvane::Game::PooledBurst>();
+  });
+  engine::SceneObject& holder = scene.CreateRoot(Korvane::Game::BurstOnHit::PoolName);
+  auto& pool = holder.AddComponent<Korvane::Game::ObjectPool>();
+  pool.ObjectToPool = &burst;
+  pool.AmountToPool = 8;  // more props than this are seldom hit within one burst's 0.6 s
+  return holder;
 }
 
 engine::SceneObject& AddDecoration(engine::SceneObject& parent, const std::string& name,

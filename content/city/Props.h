@@ -5,6 +5,7 @@
 
 #include "content/city/LevelData.h"
 #include "engine/Color.h"
+#include "engine/Scene.h"
 #include "engine/SceneObject.h"
 
 namespace content {
@@ -30,6 +31,9 @@ engine::SceneObject& AddObstacle(engine::SceneObject& parent, const std::string&
                                  const ObstacleData& obstacle);
 engine::SceneObject& AddProp(engine::SceneObject& parent, const std::string& name,
                              const PropData& prop);
+// The pool of particle bursts the props take from when hit, as a scene root; build it
+// once per scene that has props.
+engine::SceneObject& AddPropBurstPool(engine::Scene& scene);
 engine::SceneObject& AddDecoration(engine::SceneObject& parent, const std::string& name,
                                    const DecorationData& decoration);
 

@@ -1,6 +1,7 @@
 #include "src/ui/ObjectPool.h"
 
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/Assets.h"
 #include "engine/Log.h"
@@ -25,6 +26,7 @@ void ObjectPool::BeforeFirstFrame() {
     // Deactivated before it joins the scene, so a copy's components first run when it is
     // taken from the pool (a burst does not play at the template's place).
     std::unique_ptr<engine::SceneObject> copy = ObjectToPool->Build();
+    copy->SetName(copy->Name() + std::to_string(i + 1));  // each reachable by its name
     copy->SetActive(false);
     PooledObjects.push_back(&scene->AdoptRoot(std::move(copy)));
   }

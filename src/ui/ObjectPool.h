@@ -1,8 +1,8 @@
 #pragma once
 // A fixed number of copies of a template, made before the first frame and kept inactive
 // until a scene takes one. A copy is free while inactive and in use while active; the pool
-// never grows. Copies are scene roots and live as long as the scene: return them, do not
-// destroy them.
+// never grows. Copies are scene roots named after the template and numbered from 1 (Burst1,
+// Burst2, ...); they live as long as the scene: return them, do not destroy them.
 #include <vector>
 
 #include "engine/Component.h"

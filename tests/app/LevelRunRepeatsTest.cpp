@@ -2,21 +2,14 @@
 // same path, into the same obstacle, to the same saved result.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "app/PrefsCommand.h"
 #include "app/RunCommand.h"
+#include "app/TempFolder.h"
 
 namespace {
-
-std::string RunTwiceFolder() {
-  const auto folder = std::filesystem::temp_directory_path() / "level_run_repeats";
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
-  return folder.string();
-}
 
 // Drives level 1 with a swerve to the right into a cone; prints the scene and the saved
 // keys.
@@ -45,13 +38,14 @@ std::string DriveLevelOne(const std::string& folder, int run) {
 }
 
 TEST(LevelRunRepeats, TheSameScriptGivesTheSameSceneTwice) {
-  const std::string folder = RunTwiceFolder();
+  // A folder of its own, so runs of this test side by side do not share files.
+  const app::TempFolder temp("level_run_repeats");
+  const std::string folder = temp.Path().string();
   const std::string first = DriveLevelOne(folder, 1);
   const std::string second = DriveLevelOne(folder, 2);
   ASSERT_NE(first.find("\"PlayerCar\""), std::string::npos);
   ASSERT_NE(first.find("TotalCollisions"), std::string::npos) << "the swerve hits a cone";
   EXPECT_TRUE(first == second) << "the two runs differ";
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -48,6 +48,7 @@ TEST_F(ObjectPoolTest, MakesItsCopiesInactiveAtTheTopLevelBeforeTheFirstFrame) {
   ObjectPool& pool = LoadPool(3);
   EXPECT_EQ(pool.SharedInstance(), &pool);
   ASSERT_EQ(pool.PooledObjects.size(), 3u);
+  EXPECT_EQ(pool.PooledObjects[2]->Name(), "Burst3");
   for (engine::SceneObject* copy : pool.PooledObjects) {
     EXPECT_FALSE(copy->ActiveSelf());
     EXPECT_EQ(copy->Parent(), nullptr);
