@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/GameSession.h"
+#include "app/audio/GameAudio.h"
 #include "app/render/FrameClock.h"
 #include "app/render/FrameRate.h"
 #include "app/render/FrameRenderer.h"
@@ -118,7 +119,8 @@ class GameWindow {
 };
 
 // Frames on the real clock until the window is closed (or --quit-after has passed).
-int PlayFrames(GameWindow& window, render::FrameRenderer& renderer, const PlayOptions& options) {
+int PlayFrames(GameWindow& window, render::FrameRenderer& renderer, audio::GameAudio& audio,
+               const PlayOptions& options) {
   render::WindowInput input;
   render::FrameClock clock;
   render::FrameRate rate;
@@ -126,7 +128,10 @@ int PlayFrames(GameWindow& window, render::FrameRenderer& renderer, const PlayOp
     const engine::Vec2 windowSize = window.WindowSize(), pictureSize = window.PictureSize();
     SDL_Event event;
     bool closing = false;
-    while (SDL_PollEvent(&event)) closing |= input.Handle(event, windowSize, pictureSize);
+    while (SDL_PollEvent(&event)) {
+      audio.HandleKey(event);
+      closing |= input.Handle(event, windowSize, pictureSize);
+    }
     if (options.quitAfter && clock.SecondsSinceStart() >= *options.quitAfter) closing = true;
     if (closing) {
       if (options.showFps) std::cerr << "parking-game play: " << rate.Overall() << '\n';
@@ -136,6 +141,7 @@ int PlayFrames(GameWindow& window, render::FrameRenderer& renderer, const PlayOp
     engine::Input::SetScreenSize(pictureSize);
     const double frameSeconds = clock.SecondsSinceLastTick();
     engine::Engine::Step(clock.Tick());
+    audio.Frame();
     if (options.showFps) rate.Count(frameSeconds);
     window.Show(renderer, options.showFps ? rate.Text() : "");
     const double spare = kShortestFrame - clock.SecondsSinceLastTick();
@@ -184,9 +190,10 @@ int RunWindow(const PlayOptions& options) {
     settings.controlType = options.controlType;
     GameSession session(engine::ResolveStorePath(options.store), std::move(settings));
     engine::SceneManager::LoadNow(content::kFirstScene);
+    audio::GameAudio audio(options.mute);
     std::optional<std::string> saveFailure;
     try {
-      status = PlayFrames(gameWindow, renderer, options);
+      status = PlayFrames(gameWindow, renderer, audio, options);
       saveFailure = session.Close();
     } catch (const std::exception& error) {
       // The frame broke off part-way: no hook may run on its state, so only the store is
