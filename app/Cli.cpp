@@ -52,7 +52,7 @@ std::optional<Value> Given(const CLI::Option* option, const Value& value) {
 struct PlayCommand {
   std::string store, probeUrl, size = "1280x720", controls;
   double quitAfter = 0;
-  bool mute = false;
+  bool showFps = false, mute = false;
   CLI::Option* storeOption = nullptr;
   CLI::Option* quitAfterOption = nullptr;
   CLI::Option* controlsOption = nullptr;
@@ -77,7 +77,9 @@ struct PlayCommand {
                                       "steer); the keyboard and a gamepad drive in every scheme")
                          ->check(kControls)
                          ->type_name(kControlsNames);
-    play->add_flag("--mute", mute, "Start without sound; the M key turns it on and off");
+    play->add_flag("--show-fps", showFps,
+                   "Show frames per second and the frame time in the top-left corner");
+    play->add_flag("--mute", mute, "Start without sound (the M key turns it on and off)");
   }
   int Run() const {
     std::optional<int> controlType;
@@ -87,6 +89,7 @@ struct PlayCommand {
                       .size = *ParseScreenSize(size),
                       .quitAfter = Given(quitAfterOption, quitAfter),
                       .controlType = controlType,
+                      .showFps = showFps,
                       .mute = mute});
   }
 };

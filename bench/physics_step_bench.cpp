@@ -1,78 +1,113 @@
-// The physics of one frame (two fixed steps of 1/120 s) in a scene as busy as a parking
-// level: 60 static boxes (walls, kerbs, parked cars, some turned and pitched), 20 trigger
-// volumes (props' spheres and bays) and the player's car driving a circle through them,
-// against the 16.7 ms a frame has at 60 frames a second.
+// The physics of one frame (two fixed steps of 1/120 s) of the busiest career level: the
+// city scene opened on each level in turn, the one with the most active colliders kept,
+// and the player's car driven in a slow circle through it, against the 16.7 ms a frame
+// has at 60 frames a second. The free-drive city is timed the same way beside it.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <string>
 
+#include "app/GameSession.h"
+#include "app/TempFolder.h"
 #include "bench/support/RatioTable.h"
-#include "content/cars/CarTemplate.h"
 #include "engine/Engine.h"
 #include "engine/FrameSystems.h"
+#include "engine/Input.h"
+#include "engine/Preferences.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/SphereCollider.h"
-#include "kits/vehicle/CarController.h"
+#include "engine/physics/Collider.h"
+#include "kits/vehicle/PlayerCar.h"
 
 namespace {
 
-using engine::Vec3;
-
 constexpr double kFrameBudget = 1.0 / 60.0;
 constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kLevels = 20;
 
-void BuildLot(engine::Scene& scene) {
-  for (int i = 0; i < 60; ++i) {
-    auto& box = scene.CreateRoot("Box" + std::to_string(i));
-    const float angle = static_cast<float>(i) * 6.0f;
-    const float radius = 9.0f + static_cast<float>(i % 5) * 3.5f;
-    box.GetTransform().SetPosition(
-        {radius * std::sin(glm::radians(angle)), 0.5f, radius * std::cos(glm::radians(angle))});
-    box.GetTransform().SetEulerAngles({i % 7 == 0 ? 8.0f : 0.0f, angle, 0});
-    box.AddComponent<engine::BoxCollider>(Vec3(1.8f, 1.0f, i % 3 == 0 ? 4.2f : 0.6f));
-  }
-  for (int i = 0; i < 20; ++i) {
-    auto& volume = scene.CreateRoot("Trigger" + std::to_string(i));
-    const float angle = static_cast<float>(i) * 18.0f;
-    volume.GetTransform().SetPosition(
-        {5.5f * std::sin(glm::radians(angle)), 0.5f, 5.5f * std::cos(glm::radians(angle))});
-    if (i % 2 == 0) {
-      volume.GetTransform().SetLocalScale({0.01f, 0.01f, 0.01f});  // a prop's radius 100
-      volume.AddComponent<engine::SphereCollider>(100.0f).isTrigger = true;
-    } else {
-      volume.AddComponent<engine::BoxCollider>(Vec3(2.5f, 1.0f, 5.0f)).isTrigger = true;
-    }
-  }
-  auto& car = scene.CreateRoot("PlayerCar");
-  content::BuildCar(car, content::kCarSpecs[0], 0);
+// The city in this mode ("Levels" or "City", free drive) on the level of this zero-based
+// index, past its opening.
+engine::Scene& OpenCity(const char* mode, int index) {
+  engine::Engine::Reset();
+  engine::Input::SetScreenSize({1280, 720});
+  engine::Preferences::SetText("CurrentScene", mode);
+  engine::Preferences::SetInt("LevelID", index);
+  engine::SceneManager::LoadNow("City");
+  for (int i = 0; i < 30; ++i) engine::Engine::Step(kFrame);
+  return *engine::SceneManager::Active();
 }
 
-void BM_PhysicsFrameOfABusyLot(benchmark::State& state) {
-  engine::Engine::Reset();
-  engine::SceneManager::Register("BenchLot", BuildLot);
-  engine::SceneManager::LoadNow("BenchLot");
-  engine::Scene& scene = *engine::SceneManager::Active();
-  auto* car = scene.FindComponent<vehicle::CarController>();
-  car->scriptedInput = vehicle::DriveInput{0.5f, 0.6f, 0, false};
-  // Under way, in and out of the triggers, before the clock starts.
-  for (int i = 0; i < 240; ++i) engine::Engine::Step(kFrame);
+int ActiveColliders(const engine::Scene& scene) {
+  int count = 0;
+  for (const engine::Collider* collider : scene.FindComponents<engine::Collider>())
+    count += collider->IsActiveAndEnabled() ? 1 : 0;
+  return count;
+}
+
+struct Busiest {
+  int index = 0;
+  int colliders = 0;
+};
+
+Busiest& BusiestLevel() {
+  static Busiest busiest;
+  return busiest;
+}
+
+// Times the physics of frames with the car driving in a slow circle.
+void TimeDriving(benchmark::State& state, engine::Scene& scene) {
+  vehicle::CarController* car = vehicle::FindPlayerCar(scene);
+  if (!car) {
+    state.SkipWithError("the city scene spawned no car");
+    return;
+  }
+  car->scriptedInput = vehicle::DriveInput{0.3f, 0.6f, 0, false};
+  for (int i = 0; i < 60; ++i) engine::Engine::Step(kFrame);  // under way
   for (auto _ : state) {
-    car->OnFrame();  // its wheels' controls for this frame, a few hundred nanoseconds
+    car->OnFrame();  // its wheels' controls for this frame, well under a microsecond
     engine::StepPhysics(scene, kFrame);
   }
+  state.counters["colliders"] = ActiveColliders(scene);
   engine::Engine::Reset();
 }
-BENCHMARK(BM_PhysicsFrameOfABusyLot)->Unit(benchmark::kMicrosecond);
+
+void BM_PhysicsFrameOfTheBusiestLevel(benchmark::State& state) {
+  app::TempFolder folder("physics-bench");
+  app::GameSession session(folder.Path() / "prefs.db", {});
+  Busiest& busiest = BusiestLevel();
+  if (busiest.colliders == 0)
+    for (int index = 0; index < kLevels; ++index)
+      if (const int count = ActiveColliders(OpenCity("Levels", index)); count > busiest.colliders)
+        busiest = {index, count};
+  TimeDriving(state, OpenCity("Levels", busiest.index));
+}
+BENCHMARK(BM_PhysicsFrameOfTheBusiestLevel)->Unit(benchmark::kMicrosecond);
+
+void BM_PhysicsFrameOfFreeDrive(benchmark::State& state) {
+  app::TempFolder folder("physics-bench");
+  app::GameSession session(folder.Path() / "prefs.db", {});
+  TimeDriving(state, OpenCity("City", 0));
+}
+BENCHMARK(BM_PhysicsFrameOfFreeDrive)->Unit(benchmark::kMicrosecond);
+
+std::string Share(double seconds) {
+  char share[48];
+  std::snprintf(share, sizeof share, "16.7 ms frame: %.2f%%", 100 * seconds / kFrameBudget);
+  return share;
+}
 
 std::vector<bench::Row> Table(const bench::Results& r) {
-  const double frame = r.Seconds("BM_PhysicsFrameOfABusyLot");
-  char share[32];
-  std::snprintf(share, sizeof share, "%.2f%%", 100 * frame / kFrameBudget);
-  return {{"Physics of a frame (2 steps), 60 boxes, 20 triggers, a car", bench::Time(frame),
-           std::string("16.7 ms frame: ") + share, "at most 10%", frame <= 0.1 * kFrameBudget}};
+  const double level = r.Seconds("BM_PhysicsFrameOfTheBusiestLevel");
+  const double freeDrive = r.Seconds("BM_PhysicsFrameOfFreeDrive");
+  const std::string which = "level " + std::to_string(BusiestLevel().index + 1) + ", " +
+                            std::to_string(BusiestLevel().colliders) + " colliders";
+  const std::string freeColliders =
+      std::to_string(static_cast<int>(r.Counter("BM_PhysicsFrameOfFreeDrive", "colliders")));
+  return {
+      {"Physics of a frame (2 steps), busiest level (" + which + ")", bench::Time(level),
+       Share(level), "at most 10%", level <= 0.1 * kFrameBudget},
+      {"Physics of a frame (2 steps), free drive (" + freeColliders + " colliders)",
+       bench::Time(freeDrive), Share(freeDrive), "at most 10%", freeDrive <= 0.1 * kFrameBudget}};
 }
 
 }  // namespace

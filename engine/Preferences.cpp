@@ -74,6 +74,10 @@ std::string Preferences::GetText(std::string_view key, std::string_view fallback
   return Current().GetText(key, fallback);
 }
 
+std::optional<PrefType> Preferences::TypeOf(std::string_view key) {
+  return Current().TypeAt(key);
+}
+
 void Preferences::SetInt(std::string_view key, std::int32_t value) {
   Current().SetInt(key, value);
 }

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-namespace engine {
+#include "engine/prefs/PreferenceStore.h"
 
-class PreferenceStore;
+namespace engine {
 
 // The game's access to saved preferences. Forwards to the attached store, or to a
 // process-wide in-memory store while none is attached, so tests need no set-up.
@@ -28,6 +28,8 @@ class Preferences {
   static void SetFloat(std::string_view key, float value);
   static void SetText(std::string_view key, std::string_view value);
   static bool HasKey(std::string_view key);
+  // The type the key is saved with; nullopt when it is not saved.
+  static std::optional<PrefType> TypeOf(std::string_view key);
   static void DeleteKey(std::string_view key);
 
   // Saves the changes since the last commit; the engine calls it after every frame. The

@@ -18,6 +18,7 @@ namespace {
 using namespace Korvane::Game;
 
 constexpr engine::Color kRow{0.16f, 0.19f, 0.25f, 1};
+constexpr engine::Color kRowBorder{0.35f, 0.40f, 0.50f, 1};
 constexpr engine::Color kFailed{0.85f, 0.25f, 0.25f, 1};
 
 engine::SceneObject& AddBox(engine::SceneObject& parent, const std::string& name,
@@ -25,8 +26,9 @@ engine::SceneObject& AddBox(engine::SceneObject& parent, const std::string& name
   return AddPanel(parent, name, At({0.5f, 0.5f}, {0, 10}, size)).Object();
 }
 
-// A caption on the left and a value on the right, on a frame of its own: the objects
-// `prefix` + "Row", "Caption" and "Text".
+// A caption on the left and a value on the right, inside a frame: the objects `prefix`
+// + "Row" (the frame, a border around the row), "Caption" and "Text". The frame shows as
+// a border only, so the labels stay readable when both turn red.
 struct Row {
   engine::Image& frame;
   engine::Label& caption;
@@ -35,12 +37,13 @@ struct Row {
 
 Row AddRow(engine::SceneObject& box, const std::string& prefix, const std::string& caption,
            float y) {
-  auto& frame = AddPanel(box, prefix + "Row", At({0.5f, 1}, {0, y}, {540, 58}), kRow);
+  auto& frame = AddPanel(box, prefix + "Row", At({0.5f, 1}, {0, y}, {540, 58}), kRowBorder);
+  engine::SceneObject& inside = AddPanel(frame.Object(), prefix + "Inside", Fill(3), kRow).Object();
   auto& captionLabel =
-      AddLabel(frame.Object(), prefix + "Caption", At({0, 0.5f}, {150, 0}, {270, 50}), caption, 28);
+      AddLabel(inside, prefix + "Caption", At({0, 0.5f}, {150, 0}, {270, 50}), caption, 28);
   captionLabel.alignment = engine::TextAlignment::Left;
-  auto& value = AddLabel(frame.Object(), prefix + "Text", At({1, 0.5f}, {-100, 0}, {180, 50}), "",
-                         32, colors::kGold);
+  auto& value =
+      AddLabel(inside, prefix + "Text", At({1, 0.5f}, {-100, 0}, {180, 50}), "", 32, colors::kGold);
   value.alignment = engine::TextAlignment::Right;
   return {frame, captionLabel, value};
 }

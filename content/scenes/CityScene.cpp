@@ -24,6 +24,7 @@
 #include "src/game/InstantiateCar.h"
 #include "src/game/LevelsSetup.h"
 #include "src/game/ModeSetter.h"
+#include "src/menu/Currency.h"
 #include "src/scenes/SceneLoader.h"
 
 namespace content {
@@ -93,6 +94,8 @@ void BuildCityScene(engine::Scene& scene) {
   levels.AddComponent<Korvane::Game::LevelsSetup>(levelObjects, spawner);
 
   engine::SceneObject& freeDrive = scene.CreateRoot("FreeDrive");
+  // The wallet, which the result screens and the rewarded advertisement pay into.
+  scene.CreateRoot("Currency").AddComponent<Korvane::Menu::Currency>();
   auto& manager = scene.CreateRoot("LevelManager").AddComponent<vehicle::LevelManager>();
 
   engine::SceneObject& canvas = AddCanvas(scene);

@@ -51,8 +51,8 @@ class Physics {
  public:
   static constexpr float kGravity = 9.81f;  // metres per second squared, downwards
   static constexpr double kStep = 1.0 / 120.0;
-  static constexpr int kMaxStepsPerFrame = 8;
-  static constexpr float kContactSkin = 0.02f;  // metres
+  static constexpr int kMaxStepsPerFrame = 120;  // a second: any run step (at most 1 s) keeps up
+  static constexpr float kContactSkin = 0.02f;   // metres
 
   // The nearest active collider of the active scene hit by the ray within maxDistance;
   // triggers only when asked for. The ground is not hit, nor a collider the ray starts in.

@@ -4,6 +4,8 @@
 #include <glm/gtc/constants.hpp>
 #include <limits>
 
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+
 #include "engine/physics/BulletConvert.h"
 
 namespace engine::solver {
@@ -94,25 +96,63 @@ Vec3 VelocityBefore(const btCollisionObject* object) {
   return static_cast<BodyEntry*>(object->getUserPointer())->velocityBefore;
 }
 
+namespace {
+
+// Whether two convex shapes overlap. Only the distance between them is asked for, never
+// how deep they are in each other, which costs far more. The solver keeps boxes and
+// spheres as a core and a margin around it; the cores closer than both margins overlap.
+bool ConvexOverlap(const btConvexShape& a, const btTransform& at, const btConvexShape& b,
+                   const btTransform& bt) {
+  btGjkEpaSolver2::sResults results;
+  if (!btGjkEpaSolver2::Distance(&a, at, &b, bt, bt.getOrigin() - at.getOrigin(), results))
+    return true;  // the cores themselves overlap
+  return results.distance < a.getMargin() + b.getMargin();
+}
+
+// Calls `visit(shape, pose, part)` for each convex piece of an object: a body's parts in
+// order, or the object's own shape (part -1).
+template <class Visit>
+void EachPiece(const btCollisionObject& object, Visit visit) {
+  const btCollisionShape* shape = object.getCollisionShape();
+  if (shape->isCompound()) {
+    const auto* compound = static_cast<const btCompoundShape*>(shape);
+    for (int i = 0; i < compound->getNumChildShapes(); ++i)
+      visit(*static_cast<const btConvexShape*>(compound->getChildShape(i)),
+            object.getWorldTransform() * compound->getChildTransform(i), i);
+  } else if (shape->isConvex()) {
+    visit(*static_cast<const btConvexShape*>(shape), object.getWorldTransform(), -1);
+  }
+}
+
+}  // namespace
+
 std::vector<Collider*> Overlapping(btCollisionWorld& world, btCollisionObject& object) {
-  struct Found : btCollisionWorld::ContactResultCallback {
-    const btCollisionObject* self = nullptr;
-    std::vector<Collider*> colliders;
-    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
-                             const btCollisionObjectWrapper* b, int, int) override {
-      if (point.getDistance() >= 0) return 0;
-      const btCollisionObjectWrapper* other = a->getCollisionObject() == self ? b : a;
-      Collider* collider = ColliderOf(other->getCollisionObject(), other->m_index);
-      if (collider && std::find(colliders.begin(), colliders.end(), collider) == colliders.end())
-        colliders.push_back(collider);
-      return 0;
+  struct Near : btBroadphaseAabbCallback {
+    std::vector<const btCollisionObject*> objects;
+    bool process(const btBroadphaseProxy* proxy) override {
+      if (proxy->m_collisionFilterGroup & (kBodies | kScenery | kTriggers))
+        objects.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+      return true;
     }
-  } found;
-  found.self = &object;
-  found.m_collisionFilterGroup = kQuery;
-  found.m_collisionFilterMask = kBodies | kScenery | kTriggers;
-  world.contactTest(&object, found);
-  return found.colliders;
+  } near;
+  btVector3 low, high;
+  object.getCollisionShape()->getAabb(object.getWorldTransform(), low, high);
+  world.getBroadphase()->aabbTest(low, high, near);
+
+  std::vector<Collider*> colliders;
+  EachPiece(object, [&](const btConvexShape& shape, const btTransform& pose, int) {
+    for (const btCollisionObject* other : near.objects) {
+      if (other == &object) continue;
+      EachPiece(*other, [&](const btConvexShape& otherShape, const btTransform& otherPose,
+                            int part) {
+        if (!ConvexOverlap(shape, pose, otherShape, otherPose)) return;
+        Collider* collider = ColliderOf(other, part);
+        if (collider && std::find(colliders.begin(), colliders.end(), collider) == colliders.end())
+          colliders.push_back(collider);
+      });
+    }
+  });
+  return colliders;
 }
 
 std::optional<RayHit> NearestRayHit(const btCollisionWorld& world, Vec3 from, Vec3 to, int groups,

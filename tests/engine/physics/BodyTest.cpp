@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <glm/gtc/constants.hpp>
+#include <vector>
 
 #include "engine/core/SceneFixture.h"
 #include "engine/physics/BoxCollider.h"
@@ -74,6 +75,22 @@ TEST_F(BodyTest, FallTakesTheTimeGravityGives) {
   EXPECT_GT(Position().y, 0.6f);
   Frames(10);
   EXPECT_NEAR(Position().y, 0.5f, 0.01f);
+}
+
+// The world runs in fixed steps, so how game time is cut into frames does not change the
+// motion; only a stall longer than a second is cut short.
+TEST_F(BodyTest, TheSameGameTimeGivesTheSameMotionWhateverTheFrames) {
+  auto fallFor = [&](std::vector<float> frames) {
+    SetUp();
+    Spawn({0, 20, 0}).AddComponent<engine::SphereCollider>(0.5f);
+    for (float delta : frames) engine::Engine::Step(delta);
+    return Position().y;
+  };
+  const float inSixtieths = fallFor(std::vector<float>(30, 1.0f / 60.0f));
+  EXPECT_EQ(fallFor({0.5f}), inSixtieths);
+  EXPECT_EQ(fallFor(std::vector<float>(120, 1.0f / 240.0f)), inSixtieths);
+  EXPECT_NEAR(inSixtieths, 20 - 0.5f * 9.81f * 0.25f, 0.05f);
+  EXPECT_EQ(fallFor({1.5f}), fallFor({1.0f})) << "the half second beyond is dropped";
 }
 
 TEST_F(BodyTest, KinematicAndGravityFreeBodiesStayUp) {

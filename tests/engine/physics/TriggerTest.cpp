@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <cmath>
 
 #include "ContactProbe.h"
 #include "engine/Destroy.h"
@@ -76,6 +78,40 @@ TEST_F(TriggerTest, ABodyTurnedKinematicInsideStaysInside) {
   Frames(120);
   EXPECT_THAT(TakeJournal(), IsEmpty());
   EXPECT_LT(CarX(), 5.1f);
+}
+
+// Overlap is decided on the shapes' true extents, to within a couple of centimetres.
+TEST_F(TriggerTest, OverlapStartsAtTheShapesSurfaces) {
+  struct Case {
+    const char* shape;
+    float gap;  // metres between the surfaces along x; negative: overlapping
+    bool overlaps;
+  };
+  const Case cases[] = {{"sphere", -0.02f, true},     {"sphere", 0.02f, false},
+                        {"box", -0.02f, true},        {"box", 0.02f, false},
+                        {"turned box", -0.02f, true}, {"turned box", 0.02f, false}};
+  for (const Case& c : cases) {
+    SetUp();
+    Build();
+    const std::string shape = c.shape;
+    auto& visitor = car->GetScene()->CreateRoot("Visitor");
+    visitor.AddComponent<ContactProbe>("visitor");
+    // The line's volume is 2 wide in x around x = 5, so its face is at x = 6.
+    if (shape == "sphere") {
+      visitor.GetTransform().SetPosition({6.5f + c.gap, 1, 0});
+      visitor.AddComponent<engine::SphereCollider>(0.5f);
+    } else {
+      const float half = shape == "box" ? 0.5f : std::sqrt(0.5f);  // a unit box at 45 degrees
+      visitor.GetTransform().SetPosition({6 + half + c.gap, 1, 0});
+      if (shape != "box") visitor.GetTransform().SetEulerAngles({0, 45, 0});
+      visitor.AddComponent<engine::BoxCollider>(Vec3(1, 1, 1));
+    }
+    Frames(1);
+    const auto journal = TakeJournal();
+    const bool entered =
+        std::find(journal.begin(), journal.end(), "visitor.enter:Line") != journal.end();
+    EXPECT_EQ(entered, c.overlaps) << c.shape << " " << c.gap;
+  }
 }
 
 TEST_F(TriggerTest, CollidersWithoutABodyTriggerToo) {

@@ -98,6 +98,26 @@ TEST_F(CarControllerTest, TopSpeedAndEnginePowerLimitTheDrive) {
   }
 }
 
+TEST_F(CarControllerTest, TheDrivenWheelsPushAndTheHandbrakeHoldsTheRear) {
+  const auto& wheels = car->GetComponent<engine::VehicleWheels>()->wheels;
+  Drive(1);
+  Frames(1);
+  EXPECT_EQ(wheels[0].driveForce, 0) << "rear-wheel drive";
+  EXPECT_GT(wheels[2].driveForce, 0);
+
+  Drive(1, 0, 0, /*handbrake=*/true);
+  Seconds(2);
+  EXPECT_NEAR(controller->Speed(), 0, 0.5f) << "the rear wheels are held";
+
+  controller->allWheelDrive = true;
+  Drive(1);
+  Frames(1);
+  EXPECT_GT(wheels[0].driveForce, 0);
+  EXPECT_FLOAT_EQ(wheels[0].driveForce, wheels[3].driveForce);
+  Seconds(2);
+  EXPECT_GT(controller->Speed(), 8);
+}
+
 TEST_F(CarControllerTest, ReverseBrakesFirstThenBacksUpAtItsOwnTopSpeed) {
   Drive(1);
   Seconds(2);
