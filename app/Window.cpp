@@ -9,8 +9,7 @@
 #include <thread>
 
 #include "app/GameSession.h"
-#include "app/audio/SoundDevice.h"
-#include "app/audio/SoundMixer.h"
+#include "app/audio/GameAudio.h"
 #include "app/render/FrameClock.h"
 #include "app/render/FrameRate.h"
 #include "app/render/FrameRenderer.h"
@@ -120,13 +119,7 @@ class GameWindow {
 };
 
 // Frames on the real clock until the window is closed (or --quit-after has passed).
-// M turns the sound off and on again.
-void ToggleMuteOnM(const SDL_Event& event, audio::SoundMixer& sound) {
-  if (event.type == SDL_KEYDOWN && !event.key.repeat && event.key.keysym.sym == SDLK_m)
-    sound.SetMuted(!sound.Muted());
-}
-
-int PlayFrames(GameWindow& window, render::FrameRenderer& renderer, audio::SoundMixer& sound,
+int PlayFrames(GameWindow& window, render::FrameRenderer& renderer, audio::GameAudio& audio,
                const PlayOptions& options) {
   render::WindowInput input;
   render::FrameClock clock;
@@ -136,7 +129,7 @@ int PlayFrames(GameWindow& window, render::FrameRenderer& renderer, audio::Sound
     SDL_Event event;
     bool closing = false;
     while (SDL_PollEvent(&event)) {
-      ToggleMuteOnM(event, sound);
+      audio.HandleKey(event);
       closing |= input.Handle(event, windowSize, pictureSize);
     }
     if (options.quitAfter && clock.SecondsSinceStart() >= *options.quitAfter) closing = true;
@@ -148,8 +141,8 @@ int PlayFrames(GameWindow& window, render::FrameRenderer& renderer, audio::Sound
     engine::Input::SetScreenSize(pictureSize);
     const double frameSeconds = clock.SecondsSinceLastTick();
     engine::Engine::Step(clock.Tick());
+    audio.Frame();
     if (options.showFps) rate.Count(frameSeconds);
-    sound.Listen(engine::SceneManager::Active());
     window.Show(renderer, options.showFps ? rate.Text() : "");
     const double spare = kShortestFrame - clock.SecondsSinceLastTick();
     if (spare > 0) std::this_thread::sleep_for(std::chrono::duration<double>(spare));
@@ -191,20 +184,16 @@ int RunWindow(const PlayOptions& options) {
   int status = kFailure;
   try {
     render::FrameRenderer renderer{render::FrameRenderer::InCurrentContext{}};
-    audio::SoundMixer sound;
-    sound.SetMuted(options.mute);
-    const audio::SoundDevice speakers(sound);
-    if (!speakers.Open())
-      std::cerr << "parking-game play: no sound: " << speakers.Failure() << '\n';
     engine::Engine::Reset();
     Korvane::GameSettings settings;
     settings.probeUrl = options.probeUrl;
     settings.controlType = options.controlType;
     GameSession session(engine::ResolveStorePath(options.store), std::move(settings));
     engine::SceneManager::LoadNow(content::kFirstScene);
+    audio::GameAudio audio(options.mute);
     std::optional<std::string> saveFailure;
     try {
-      status = PlayFrames(gameWindow, renderer, sound, options);
+      status = PlayFrames(gameWindow, renderer, audio, options);
       saveFailure = session.Close();
     } catch (const std::exception& error) {
       // The frame broke off part-way: no hook may run on its state, so only the store is

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "app/render/FrameRenderer.h"
-#include "bench/support/Garage.h"
+#include "bench/support/GameScene.h"
 #include "content/city/CareerLevels.h"
 #include "engine/Engine.h"
 #include "engine/Preferences.h"
