@@ -43,6 +43,7 @@ class Collider : public Component {
  private:
   friend class PhysicsWorld;
   PhysicsWorld* world_ = nullptr;  // the world holding this collider's solver object
+  int sceneIndex_ = -1;            // its place among the colliders taking part, in scene order
 };
 
 }  // namespace engine

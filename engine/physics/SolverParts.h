@@ -103,8 +103,10 @@ Collider* ColliderOf(const btCollisionObject* object, int part);
 bool Moves(const btCollisionObject* object);  // a body that is not kinematic
 Vec3 VelocityBefore(const btCollisionObject* object);
 
-// The colliders overlapping `object` now (touching is not overlapping).
-std::vector<Collider*> Overlapping(btCollisionWorld& world, btCollisionObject& object);
+// The colliders overlapping `object` now (touching is not overlapping), into `colliders`;
+// `near` is room for the broadphase's candidates. Both keep their capacity.
+void Overlapping(btCollisionWorld& world, btCollisionObject& object,
+                 std::vector<const btCollisionObject*>& near, std::vector<Collider*>& colliders);
 
 struct RayHit {
   const btCollisionObject* object;
