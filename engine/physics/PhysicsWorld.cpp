@@ -188,7 +188,18 @@ struct PhysicsWorld::Impl {
 
   // ---- scenery and triggers: one solver object per collider
 
+  // Whether `entry` was placed from the transforms and numbers `collider` has now.
+  static bool StillPlaced(const LoneEntry& entry, const Collider& collider) {
+    return entry.stamp != 0 && entry.stamp == collider.GetTransform().ChainStamp() &&
+           entry.ownShape == collider.OwnShape();
+  }
+
   void SyncLone(Collider& collider, Rigidbody* body, std::unique_ptr<LoneEntry>& slot) {
+    if (slot && slot->trigger == collider.isTrigger && StillPlaced(*slot, collider)) {
+      slot->body = body;
+      slot->seen = true;
+      return;
+    }
     const ColliderGeometry geometry = collider.Geometry();
     if (slot && slot->trigger != collider.isTrigger) {
       Drop(*slot);
@@ -216,6 +227,8 @@ struct PhysicsWorld::Impl {
     } else if (!(slot->geometry == geometry)) {
       Place(*slot, geometry);
     }
+    slot->stamp = collider.GetTransform().ChainStamp();
+    slot->ownShape = collider.OwnShape();
     slot->body = body;
     slot->seen = true;
   }
@@ -436,8 +449,12 @@ void PhysicsWorld::Step(float seconds) {
     if (entry->vehicle) ReadWheels(*entry->vehicle);
   }
   // Triggers carried by bodies follow them before overlaps are looked for.
-  for (LoneEntry* entry : impl.triggerOrder)
-    if (entry->body) impl.Place(*entry, entry->collider->Geometry());
+  for (LoneEntry* entry : impl.triggerOrder) {
+    if (!entry->body || impl.StillPlaced(*entry, *entry->collider)) continue;
+    impl.Place(*entry, entry->collider->Geometry());
+    entry->stamp = entry->collider->GetTransform().ChainStamp();
+    entry->ownShape = entry->collider->OwnShape();
+  }
 }
 
 const std::vector<PhysicsWorld::Touch>& PhysicsWorld::Touching() {

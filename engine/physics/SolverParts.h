@@ -4,6 +4,7 @@
 #include <BulletDynamics/Vehicle/btRaycastVehicle.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -82,6 +83,10 @@ struct LoneEntry {
   long serial = 0;
   bool trigger = false;
   ColliderGeometry geometry;
+  // What `geometry` was made from: the transforms' chain stamp (0 for not known) and the
+  // collider's own numbers. While both hold, the geometry need not be made again.
+  std::uint64_t stamp = 0;
+  Collider::Shape ownShape;
   std::unique_ptr<btCollisionShape> shape;
   std::unique_ptr<btCollisionObject> solver;
   bool seen = false;
