@@ -72,6 +72,12 @@ struct BodyEntry {
   bool kinematic = false;
   bool gravity = true;
   Vec3 velocityBefore{0, 0, 0};
+  bool asleepBefore = false;  // asleep when the step began
+  // What the pose and the parts' layout were last taken from: the chain stamps of the
+  // body's and each part's transform (0 for not known) and each part's own numbers.
+  std::uint64_t poseStamp = 0;
+  std::vector<std::uint64_t> partStamps;
+  std::vector<Collider::Shape> partShapes;
   std::unique_ptr<VehicleEntry> vehicle;
   bool seen = false;
 };
