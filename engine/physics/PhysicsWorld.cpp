@@ -535,7 +535,7 @@ const std::vector<std::pair<Collider*, Collider*>>& PhysicsWorld::TriggerOverlap
   std::vector<std::pair<Collider*, Collider*>>& overlaps = impl.overlaps;
   overlaps.clear();
   for (const LoneEntry* trigger : impl.triggerOrder) {
-    Overlapping(impl.world, *trigger->solver, impl.near, impl.overlapping);
+    Overlapping(impl.world, *trigger->solver, trigger->body, impl.near, impl.overlapping);
     for (Collider* other : impl.overlapping) {
       if (&other->Object() == &trigger->collider->Object()) continue;
       if (trigger->body && other->AttachedRigidbody() == trigger->body) continue;

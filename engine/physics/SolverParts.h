@@ -114,9 +114,10 @@ Collider* ColliderOf(const btCollisionObject* object, int part);
 bool Moves(const btCollisionObject* object);  // a body that is not kinematic
 Vec3 VelocityBefore(const btCollisionObject* object);
 
-// The colliders overlapping `object` now (touching is not overlapping), into `colliders`;
-// `near` is room for the broadphase's candidates. Both keep their capacity.
-void Overlapping(btCollisionWorld& world, btCollisionObject& object,
+// The colliders overlapping `object` now (touching is not overlapping), leaving out those
+// of `ownBody` (when not nullptr), into `colliders`; `near` is room for the broadphase's
+// candidates. Both keep their capacity.
+void Overlapping(btCollisionWorld& world, btCollisionObject& object, const Rigidbody* ownBody,
                  std::vector<const btCollisionObject*>& near, std::vector<Collider*>& colliders);
 
 struct RayHit {
