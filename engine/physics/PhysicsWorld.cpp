@@ -535,10 +535,10 @@ const std::vector<std::pair<Collider*, Collider*>>& PhysicsWorld::TriggerOverlap
   std::vector<std::pair<Collider*, Collider*>>& overlaps = impl.overlaps;
   overlaps.clear();
   for (const LoneEntry* trigger : impl.triggerOrder) {
+    // Colliders of the trigger's own body are left out here already.
     Overlapping(impl.world, *trigger->solver, trigger->body, impl.near, impl.overlapping);
     for (Collider* other : impl.overlapping) {
       if (&other->Object() == &trigger->collider->Object()) continue;
-      if (trigger->body && other->AttachedRigidbody() == trigger->body) continue;
       auto pair = std::pair(trigger->collider, other);
       if (impl.IndexOf(pair.first) > impl.IndexOf(pair.second)) std::swap(pair.first, pair.second);
       if (std::find(overlaps.begin(), overlaps.end(), pair) == overlaps.end())
