@@ -2,11 +2,14 @@
 // the test's own, the game's window on it, and xdotool's mouse. Through the start-up bar
 // and its advertisement into the garage, past the daily reward, to the next car, bought
 // with exactly the balance; the save store shows the purchase after the window is closed.
+// SDL writes the window's sound to a file meanwhile: a click is heard for each button,
+// and in free driving the engine rises with the speed.
 #include <gtest/gtest.h>
 #include <signal.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -17,6 +20,7 @@
 #include "app/GameSession.h"
 #include "app/TempFolder.h"
 #include "app/render/AdOverlay.h"
+#include "audio/Signal.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Scene.h"
@@ -75,6 +79,30 @@ std::map<std::string, WindowPoint> GarageCentres(const std::vector<std::string>&
   engine::Engine::Reset();
   engine::Input::Reset();
   return centres;
+}
+
+// The stretches of sound in mono float samples, each a burst of at least one sample above
+// `level` after a quarter of a second or more of quiet.
+int Bursts(const std::vector<float>& samples, int rate, float level) {
+  int bursts = 0;
+  std::size_t quiet = static_cast<std::size_t>(rate);
+  for (float sample : samples) {
+    if (std::abs(sample) < level) {
+      ++quiet;
+      continue;
+    }
+    if (quiet >= static_cast<std::size_t>(rate / 4)) ++bursts;
+    quiet = 0;
+  }
+  return bursts;
+}
+
+std::vector<float> ReadSamples(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  const std::string bytes(std::istreambuf_iterator<char>(in), {});
+  std::vector<float> samples(bytes.size() / sizeof(float));
+  std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+  return samples;
 }
 
 WindowPoint AdCloseButton() {
@@ -200,9 +228,11 @@ TEST_F(ScriptedSessionTest, StartUpGarageNextCarAndItsPurchaseThroughTheWindow) 
   const std::string display = screen.WaitForDisplay(Within(10s));
   ASSERT_FALSE(display.empty()) << "Xvfb did not come up:\n" << screen.Output();
 
+  const std::filesystem::path sound = folder_.Path() / "sound.raw";
   BackgroundProgram game({GameProgram(), "play", "--store", Store(), "--probe-url", kClosedPort,
                           "--size", std::to_string(kWidth) + "x" + std::to_string(kHeight)},
-                         {"DISPLAY=" + display, "WAYLAND_DISPLAY", kNoLeakCheck});
+                         {"DISPLAY=" + display, "WAYLAND_DISPLAY", kNoLeakCheck,
+                          "SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + sound.string()});
   const Finished found = Xdotool(display, {"search", "--sync", "--name", kWindowTitle});
   ASSERT_EQ(found.status, 0) << "no window named " << kWindowTitle << ":\n" << game.Output();
   const std::string window = found.output.substr(0, found.output.find('\n'));
@@ -235,12 +265,94 @@ TEST_F(ScriptedSessionTest, StartUpGarageNextCarAndItsPurchaseThroughTheWindow) 
   const Finished played = game.Wait(Within(10s));
   EXPECT_EQ(played.status, 0) << played.output;
 
+  // Four presses of buttons (the ad's close button is the overlay's own), in the game's
+  // mono samples at 44.1 kHz.
+  EXPECT_EQ(Bursts(ReadSamples(sound), 44100, 0.05f), 4) << played.output;
+
   const std::map<std::string, int> saved = SavedInts();
   const std::map<std::string, int> bought = {{"BoughtCar1", 1}, {"CarIndex", 1}, {"Dollars", 0}};
   for (const auto& [key, value] : bought) {
     ASSERT_TRUE(saved.contains(key)) << key << " was not saved:\n" << played.output;
     EXPECT_EQ(saved.at(key), value) << key;
   }
+}
+
+// Into free driving, idling a while, then full throttle: the engine, as SDL wrote the
+// window's sound, hums throughout and rises in pitch and loudness with the speed.
+TEST_F(ScriptedSessionTest, InFreeDrivingTheEngineIsHeardRisingWithTheSpeed) {
+  const std::map<std::string, WindowPoint> at = GarageCentres(
+      {"DailyRewardCloseButton", "PlayButton", "FreeModeButton"}, folder_.Path() / "layout.db");
+  ASSERT_FALSE(HasFailure());
+
+  VirtualScreen screen;
+  const std::string display = screen.WaitForDisplay(Within(10s));
+  ASSERT_FALSE(display.empty()) << "Xvfb did not come up:\n" << screen.Output();
+  const std::filesystem::path sound = folder_.Path() / "sound.raw";
+  BackgroundProgram game({GameProgram(), "play", "--store", Store(), "--probe-url", kClosedPort,
+                          "--size", std::to_string(kWidth) + "x" + std::to_string(kHeight)},
+                         {"DISPLAY=" + display, "WAYLAND_DISPLAY", kNoLeakCheck,
+                          "SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + sound.string()});
+  const Finished found = Xdotool(display, {"search", "--sync", "--name", kWindowTitle});
+  ASSERT_EQ(found.status, 0) << "no window named " << kWindowTitle << ":\n" << game.Output();
+  const std::string window = found.output.substr(0, found.output.find('\n'));
+  const auto adShown = [&](std::size_t times) {
+    return WaitUntil(
+        [&] {
+          const std::string output = game.Output();
+          std::size_t shown = 0;
+          for (auto at = output.find("Interstitial is shown"); at != std::string::npos;
+               at = output.find("Interstitial is shown", at + 1))
+            ++shown;
+          return shown >= times;
+        },
+        Within(20s));
+  };
+  ASSERT_TRUE(adShown(1)) << game.Output();
+  std::this_thread::sleep_for(kSettle);
+  Click(display, window, "the advertisement's close button", AdCloseButton());
+  ASSERT_TRUE(
+      WaitUntil([&] { return game.Output().find("analyticskit: started") != std::string::npos; },
+                Within(20s)))
+      << game.Output();
+  std::this_thread::sleep_for(kSettle);
+  Click(display, window, "DailyRewardCloseButton", at.at("DailyRewardCloseButton"));
+  Click(display, window, "PlayButton", at.at("PlayButton"));
+  Click(display, window, "FreeModeButton", at.at("FreeModeButton"));
+  ASSERT_TRUE(adShown(2)) << game.Output();
+  std::this_thread::sleep_for(kSettle);
+  Click(display, window, "the second advertisement's close button", AdCloseButton());
+  const auto started = [&](std::size_t times) {
+    const std::string output = game.Output();
+    std::size_t seen = 0;
+    for (auto at = output.find("analyticskit: started"); at != std::string::npos;
+         at = output.find("analyticskit: started", at + 1))
+      ++seen;
+    return seen >= times;
+  };
+  ASSERT_TRUE(WaitUntil([&] { return started(2); }, Within(20s))) << game.Output();
+  std::this_thread::sleep_for(2s);
+  const Finished drove = Xdotool(display, {"keydown", "Up", "sleep", "8", "keyup", "Up"});
+  EXPECT_EQ(drove.status, 0) << drove.output;
+  ASSERT_EQ(kill(game.Pid(), SIGTERM), 0);
+  const Finished played = game.Wait(Within(10s));
+  EXPECT_EQ(played.status, 0) << played.output;
+
+  // The hum is the stretch of sound at the end: idling at its start, at full throttle
+  // towards its end (the last quarter second is left out, the window closing).
+  const std::vector<float> samples = ReadSamples(sound);
+  constexpr std::size_t kRate = 44100, kQuarter = kRate / 4;
+  const std::span<const float> all(samples);
+  const std::size_t end = samples.size() / kQuarter * kQuarter;
+  std::size_t start = end;
+  while (start >= kQuarter && Rms(all.subspan(start - kQuarter, kQuarter)) > 0.02f)
+    start -= kQuarter;
+  ASSERT_GE(end - start, 5 * kRate) << "the engine was heard for less than the drive";
+  const auto idle = all.subspan(start + kRate / 2, kRate);
+  const auto fast = all.subspan(end - 5 * kRate / 4, kRate);
+  EXPECT_GT(RisingCrossings(fast), RisingCrossings(idle) * 1.04)
+      << RisingCrossings(idle) << " rising crossings a second idling, " << RisingCrossings(fast)
+      << " at full throttle";
+  EXPECT_GT(Rms(fast), Rms(idle) * 1.02f);
 }
 
 }  // namespace
