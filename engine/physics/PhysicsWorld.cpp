@@ -245,26 +245,53 @@ struct PhysicsWorld::Impl {
 
   // ---- bodies: one solver body per Rigidbody, its solid colliders as parts
 
-  void SyncBody(Rigidbody& body, const std::vector<Collider*>& parts) {
-    const Transform& transform = body.GetTransform();
-    const Vec3 position = transform.Position();
-    const Quat rotation = transform.Rotation();
-    local.clear();
-    for (Collider* part : parts) local.push_back(InBodySpace(part->Geometry(), position, rotation));
+  // Takes down what the body's pose and layout are made from now.
+  static void Remember(BodyEntry& entry) {
+    entry.poseStamp = entry.body->GetTransform().ChainStamp();
+    entry.partStamps.clear();
+    entry.partShapes.clear();
+    for (const Collider* part : entry.parts) {
+      entry.partStamps.push_back(part->GetTransform().ChainStamp());
+      entry.partShapes.push_back(part->OwnShape());
+    }
+  }
+  // Whether nothing the body's pose and layout are made from changed since Remember.
+  static bool Unchanged(const BodyEntry& entry, const std::vector<Collider*>& parts) {
+    if (entry.poseStamp == 0 || entry.parts != parts ||
+        entry.body->GetTransform().ChainStamp() != entry.poseStamp)
+      return false;
+    for (std::size_t i = 0; i < parts.size(); ++i)
+      if (parts[i]->GetTransform().ChainStamp() != entry.partStamps[i] ||
+          !(parts[i]->OwnShape() == entry.partShapes[i]))
+        return false;
+    return true;
+  }
 
+  void SyncBody(Rigidbody& body, const std::vector<Collider*>& parts) {
     auto& slot = bodies[&body];
-    if (!slot || slot->parts != parts || !SameLayout(slot->local, local)) {
-      Build(body, slot, parts, local, position, rotation);
-    } else if (slot->mass != body.mass || slot->kinematic != body.isKinematic ||
-               slot->gravity != body.useGravity) {
-      world.removeRigidBody(slot->solver.get());
-      Configure(*slot);
-      Add(*slot);
+    const bool unchanged = slot && Unchanged(*slot, parts);
+    Vec3 position{0, 0, 0};
+    Quat rotation{1, 0, 0, 0};
+    if (!unchanged) {
+      const Transform& transform = body.GetTransform();
+      position = transform.Position();
+      rotation = transform.Rotation();
+      local.clear();
+      for (Collider* part : parts)
+        local.push_back(InBodySpace(part->Geometry(), position, rotation));
+      if (!slot || slot->parts != parts || !SameLayout(slot->local, local))
+        Build(body, slot, parts, local, position, rotation);
     }
     BodyEntry& entry = *slot;
+    if (entry.mass != body.mass || entry.kinematic != body.isKinematic ||
+        entry.gravity != body.useGravity) {
+      world.removeRigidBody(entry.solver.get());
+      Configure(entry);
+      Add(entry);
+    }
     entry.solver->setDamping(std::clamp(body.drag, 0.0f, 1.0f),
                              std::clamp(body.angularDrag, 0.0f, 1.0f));
-    if (position != entry.placedPosition || rotation != entry.placedRotation) {
+    if (!unchanged && (position != entry.placedPosition || rotation != entry.placedRotation)) {
       const btTransform pose = ToBt(position + rotation * entry.centerOfMass, rotation);
       entry.solver->setWorldTransform(pose);
       // A kinematic body's move is its motion; anything else is a teleport.
@@ -282,6 +309,7 @@ struct PhysicsWorld::Impl {
       }
       body.velocityChanged_ = false;
     }
+    if (!unchanged) Remember(entry);
     entry.seen = true;
     bodyOrder.push_back(&entry);
   }
@@ -426,6 +454,7 @@ void PhysicsWorld::Step(float seconds) {
   for (BodyEntry* entry : impl.bodyOrder) {
     if (entry->kinematic) continue;
     entry->velocityBefore = FromBt(entry->solver->getLinearVelocity());
+    entry->asleepBefore = !entry->solver->isActive();
     const Vec3 force = entry->body->PendingForce();
     if (force != Vec3(0)) {
       entry->solver->applyCentralForce(ToBt(force));
@@ -437,13 +466,18 @@ void PhysicsWorld::Step(float seconds) {
 
   for (BodyEntry* entry : impl.bodyOrder) {
     if (entry->kinematic) continue;
-    const btTransform& pose = entry->solver->getWorldTransform();
-    const Quat rotation = FromBt(pose.getRotation());
-    Transform& transform = entry->body->GetTransform();
-    transform.SetPosition(FromBt(pose.getOrigin()) - rotation * entry->centerOfMass);
-    transform.SetRotation(rotation);
-    entry->placedPosition = transform.Position();
-    entry->placedRotation = transform.Rotation();
+    // A body asleep all step did not move: writing its pose again would change nothing
+    // but the stamps, and everything on it would be placed again for nothing.
+    if (!entry->asleepBefore || entry->solver->isActive()) {
+      const btTransform& pose = entry->solver->getWorldTransform();
+      const Quat rotation = FromBt(pose.getRotation());
+      Transform& transform = entry->body->GetTransform();
+      transform.SetPosition(FromBt(pose.getOrigin()) - rotation * entry->centerOfMass);
+      transform.SetRotation(rotation);
+      entry->placedPosition = transform.Position();
+      entry->placedRotation = transform.Rotation();
+      Impl::Remember(*entry);
+    }
     entry->body->velocity_ = FromBt(entry->solver->getLinearVelocity());
     entry->body->angularVelocity_ = FromBt(entry->solver->getAngularVelocity());
     if (entry->vehicle) ReadWheels(*entry->vehicle);
@@ -501,10 +535,10 @@ const std::vector<std::pair<Collider*, Collider*>>& PhysicsWorld::TriggerOverlap
   std::vector<std::pair<Collider*, Collider*>>& overlaps = impl.overlaps;
   overlaps.clear();
   for (const LoneEntry* trigger : impl.triggerOrder) {
-    Overlapping(impl.world, *trigger->solver, impl.near, impl.overlapping);
+    // Colliders of the trigger's own body are left out here already.
+    Overlapping(impl.world, *trigger->solver, trigger->body, impl.near, impl.overlapping);
     for (Collider* other : impl.overlapping) {
       if (&other->Object() == &trigger->collider->Object()) continue;
-      if (trigger->body && other->AttachedRigidbody() == trigger->body) continue;
       auto pair = std::pair(trigger->collider, other);
       if (impl.IndexOf(pair.first) > impl.IndexOf(pair.second)) std::swap(pair.first, pair.second);
       if (std::find(overlaps.begin(), overlaps.end(), pair) == overlaps.end())

@@ -109,6 +109,28 @@ bool ConvexOverlap(const btConvexShape& a, const btTransform& at, const btConvex
   return results.distance < a.getMargin() + b.getMargin();
 }
 
+// Whether a piece's bounding box (low..high) comes within a centimetre of another piece's:
+// pieces farther apart cannot overlap, and the exact test costs far more.
+bool BoxesMeet(const btVector3& low, const btVector3& high, const btConvexShape& other,
+               const btTransform& otherPose) {
+  constexpr btScalar kSlack = 0.01f;
+  btVector3 otherLow, otherHigh;
+  other.getAabb(otherPose, otherLow, otherHigh);
+  for (int axis = 0; axis < 3; ++axis)
+    if (otherLow[axis] > high[axis] + kSlack || low[axis] > otherHigh[axis] + kSlack) return false;
+  return true;
+}
+
+// The body a solver object belongs to: a body's own, a trigger's carrier; nullptr for
+// scenery and the ground.
+const Rigidbody* BodyOf(const btCollisionObject* object) {
+  if (object->getUserIndex() == kBodyTag)
+    return static_cast<const BodyEntry*>(object->getUserPointer())->body;
+  if (object->getUserIndex() == kLoneTag)
+    return static_cast<const LoneEntry*>(object->getUserPointer())->body;
+  return nullptr;
+}
+
 // Calls `visit(shape, pose, part)` for each convex piece of an object: a body's parts in
 // order, or the object's own shape (part -1).
 template <class Visit>
@@ -126,17 +148,23 @@ void EachPiece(const btCollisionObject& object, Visit visit) {
 
 }  // namespace
 
-void Overlapping(btCollisionWorld& world, btCollisionObject& object,
+void Overlapping(btCollisionWorld& world, btCollisionObject& object, const Rigidbody* ownBody,
                  std::vector<const btCollisionObject*>& near, std::vector<Collider*>& colliders) {
   struct Near : btBroadphaseAabbCallback {
-    explicit Near(std::vector<const btCollisionObject*>& objects) : objects(objects) {}
+    Near(std::vector<const btCollisionObject*>& objects, const btCollisionObject& object,
+         const Rigidbody* ownBody)
+        : objects(objects), object(object), ownBody(ownBody) {}
     std::vector<const btCollisionObject*>& objects;
+    const btCollisionObject& object;
+    const Rigidbody* ownBody;
     bool process(const btBroadphaseProxy* proxy) override {
-      if (proxy->m_collisionFilterGroup & (kBodies | kScenery | kTriggers))
-        objects.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+      const auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+      if ((proxy->m_collisionFilterGroup & (kBodies | kScenery | kTriggers)) && other != &object &&
+          !(ownBody && BodyOf(other) == ownBody))
+        objects.push_back(other);
       return true;
     }
-  } found(near);
+  } found(near, object, ownBody);
   near.clear();
   btVector3 low, high;
   object.getCollisionShape()->getAabb(object.getWorldTransform(), low, high);
@@ -144,11 +172,14 @@ void Overlapping(btCollisionWorld& world, btCollisionObject& object,
 
   colliders.clear();
   EachPiece(object, [&](const btConvexShape& shape, const btTransform& pose, int) {
+    btVector3 pieceLow, pieceHigh;
+    shape.getAabb(pose, pieceLow, pieceHigh);
     for (const btCollisionObject* other : near) {
-      if (other == &object) continue;
       EachPiece(*other, [&](const btConvexShape& otherShape, const btTransform& otherPose,
                             int part) {
-        if (!ConvexOverlap(shape, pose, otherShape, otherPose)) return;
+        if (!BoxesMeet(pieceLow, pieceHigh, otherShape, otherPose) ||
+            !ConvexOverlap(shape, pose, otherShape, otherPose))
+          return;
         Collider* collider = ColliderOf(other, part);
         if (collider && std::find(colliders.begin(), colliders.end(), collider) == colliders.end())
           colliders.push_back(collider);

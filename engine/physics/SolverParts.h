@@ -72,6 +72,12 @@ struct BodyEntry {
   bool kinematic = false;
   bool gravity = true;
   Vec3 velocityBefore{0, 0, 0};
+  bool asleepBefore = false;  // asleep when the step began
+  // What the pose and the parts' layout were last taken from: the chain stamps of the
+  // body's and each part's transform (0 for not known) and each part's own numbers.
+  std::uint64_t poseStamp = 0;
+  std::vector<std::uint64_t> partStamps;
+  std::vector<Collider::Shape> partShapes;
   std::unique_ptr<VehicleEntry> vehicle;
   bool seen = false;
 };
@@ -108,9 +114,10 @@ Collider* ColliderOf(const btCollisionObject* object, int part);
 bool Moves(const btCollisionObject* object);  // a body that is not kinematic
 Vec3 VelocityBefore(const btCollisionObject* object);
 
-// The colliders overlapping `object` now (touching is not overlapping), into `colliders`;
-// `near` is room for the broadphase's candidates. Both keep their capacity.
-void Overlapping(btCollisionWorld& world, btCollisionObject& object,
+// The colliders overlapping `object` now (touching is not overlapping), leaving out those
+// of `ownBody` (when not nullptr), into `colliders`; `near` is room for the broadphase's
+// candidates. Both keep their capacity.
+void Overlapping(btCollisionWorld& world, btCollisionObject& object, const Rigidbody* ownBody,
                  std::vector<const btCollisionObject*>& near, std::vector<Collider*>& colliders);
 
 struct RayHit {
