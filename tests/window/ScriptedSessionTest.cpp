@@ -21,6 +21,7 @@
 #include "engine/Input.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/PointerCast.h"
 #include "window/Program.h"
 
@@ -44,31 +45,42 @@ struct WindowPoint {
   int x = 0, y = 0;
 };
 
+// The game's window, which the X server's screen of kWidth x kHeight holds.
+struct WindowSize {
+  int width = kWidth, height = kHeight;
+  std::string Text() const { return std::to_string(width) + "x" + std::to_string(height); }
+};
+
 // The engine's screen points run upwards from the bottom-left corner, X's rows downwards.
-WindowPoint FromScreen(engine::Vec2 point) {
-  return {static_cast<int>(std::floor(point.x)), static_cast<int>(std::floor(kHeight - point.y))};
+WindowPoint FromScreen(engine::Vec2 point, WindowSize size) {
+  return {static_cast<int>(std::floor(point.x)),
+          static_cast<int>(std::floor(size.height - point.y))};
 }
 
-// The centres of the named garage controls in a window of kWidth x kHeight: the garage
-// is built headless in this process from the game's own content, so the points follow its
-// layout. A name missing from the garage fails the test.
-std::map<std::string, WindowPoint> GarageCentres(const std::vector<std::string>& names,
-                                                 const std::filesystem::path& store) {
+// The centres of the named controls of `scene` in a window of `size`, once
+// `prepare` has run on it: the scene is built headless in this process from the game's
+// own content, so the points follow its layout. A name missing from the scene fails the
+// test.
+std::map<std::string, WindowPoint> Centres(
+    const std::string& scene, const std::vector<std::string>& names,
+    const std::filesystem::path& store, WindowSize size,
+    const std::function<void()>& prepare = [] {}) {
   std::map<std::string, WindowPoint> centres;
   engine::Engine::Reset();
-  engine::Input::SetScreenSize({kWidth, kHeight});
+  engine::Input::SetScreenSize({static_cast<float>(size.width), static_cast<float>(size.height)});
   {
     Korvane::GameSettings settings;
     settings.probeUrl = kClosedPort;
     app::GameSession session(store, std::move(settings));
-    engine::SceneManager::LoadNow("Garage");
+    engine::SceneManager::LoadNow(scene);
+    prepare();
     for (const std::string& name : names) {
       const engine::SceneObject* object = engine::SceneManager::Active()->Find(name);
       const auto rect = object ? engine::ScreenRectOf(*object) : std::nullopt;
       if (rect)
-        centres[name] = FromScreen(rect->Center());
+        centres[name] = FromScreen(rect->Center(), size);
       else
-        ADD_FAILURE() << "the garage has no control " << name << " on a canvas";
+        ADD_FAILURE() << "the " << scene << " has no control " << name << " on a canvas";
     }
     session.Close();
   }
@@ -77,8 +89,8 @@ std::map<std::string, WindowPoint> GarageCentres(const std::vector<std::string>&
   return centres;
 }
 
-WindowPoint AdCloseButton() {
-  const engine::Vec2 centre = app::render::AdCloseButton(kWidth, kHeight).Center();
+WindowPoint AdCloseButton(WindowSize size) {
+  const engine::Vec2 centre = app::render::AdCloseButton(size.width, size.height).Center();
   return {static_cast<int>(centre.x), static_cast<int>(centre.y)};
 }
 
@@ -151,21 +163,79 @@ class ScriptedSessionTest : public ::testing::Test {
     ASSERT_EQ(seeded.status, 0) << seeded.output;
   }
 
-  Finished Xdotool(const std::string& display, std::vector<std::string> arguments) {
+  // Xvfb, and the game's window on it at `size_` with the test's store.
+  void OpenWindow() {
+    screen_.emplace();
+    display_ = screen_->WaitForDisplay(Within(10s));
+    ASSERT_FALSE(display_.empty()) << "Xvfb did not come up:\n" << screen_->Output();
+    const std::vector<std::string> arguments = {GameProgram(), "play",        "--store",
+                                                Store(),       "--probe-url", kClosedPort,
+                                                "--size",      size_.Text()};
+    game_.emplace(arguments,
+                  std::vector<std::string>{"DISPLAY=" + display_, "WAYLAND_DISPLAY", kNoLeakCheck});
+    const Finished found = Xdotool({"search", "--sync", "--name", kWindowTitle});
+    ASSERT_EQ(found.status, 0) << "no window named " << kWindowTitle << ":\n" << game_->Output();
+    window_ = found.output.substr(0, found.output.find('\n'));
+  }
+
+  // How often the game has printed `line` so far.
+  std::size_t Printed(const std::string& line) const {
+    const std::string output = game_->Output();
+    std::size_t count = 0;
+    for (std::size_t at = output.find(line); at != std::string::npos;
+         at = output.find(line, at + line.size()))
+      ++count;
+    return count;
+  }
+  // Waits until the game has printed `line` `times` times; false at `limit`.
+  bool WaitForPrinted(const std::string& line, std::size_t times, std::chrono::milliseconds limit) {
+    return WaitUntil([&] { return Printed(line) >= times; }, Within(limit));
+  }
+
+  // Every scene switch shows an interstitial (the `nth` of the session) before the next
+  // scene; it is closed, and the scene's analytics reporter, which the start-up scene has
+  // none of, logs as it starts. A slow (sanitizer, two-core) build may take a while, so
+  // wait for that rather than for a fixed time, then let the scene fade in.
+  void CloseInterstitialIntoScene(std::size_t nth, const std::string& scene) {
+    ASSERT_TRUE(WaitForPrinted("Interstitial is shown", nth, 20s))
+        << "no interstitial before the " << scene << ":\n"
+        << game_->Output();
+    std::this_thread::sleep_for(kSettle);
+    Click("the advertisement's close button", AdCloseButton(size_));
+    ASSERT_TRUE(WaitForPrinted("analyticskit: started", nth, 20s))
+        << "the " << scene << " did not start after the advertisement closed:\n"
+        << game_->Output();
+    std::this_thread::sleep_for(kSettle);
+  }
+
+  Finished Xdotool(std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), "xdotool");
-    return RunProgram(arguments, {"DISPLAY=" + display}, Within(kCommandLimit));
+    return RunProgram(arguments, {"DISPLAY=" + display_}, Within(kCommandLimit));
   }
 
   // Presses the left button over `at` in the window, holds it briefly as a hand does, lets
   // go, and leaves the window time to answer.
-  void Click(const std::string& display, const std::string& window, const std::string& what,
-             WindowPoint at) {
+  void Click(const std::string& what, WindowPoint at) {
     SCOPED_TRACE(what);
     const Finished clicked =
-        Xdotool(display, {"mousemove", "--window", window, std::to_string(at.x),
-                          std::to_string(at.y), "mousedown", "1", "sleep", "0.15", "mouseup", "1"});
+        Xdotool({"mousemove", "--window", window_, std::to_string(at.x), std::to_string(at.y),
+                 "mousedown", "1", "sleep", "0.15", "mouseup", "1"});
     EXPECT_EQ(clicked.status, 0) << clicked.output;
     std::this_thread::sleep_for(kSettle);
+  }
+
+  // Holds the key (X's name) down for `seconds`, as a finger on the keyboard does.
+  void HoldKey(const std::string& key, std::chrono::milliseconds held) {
+    SCOPED_TRACE(key);
+    EXPECT_EQ(Xdotool({"keydown", "--window", window_, key}).status, 0);
+    std::this_thread::sleep_for(held);
+    EXPECT_EQ(Xdotool({"keyup", "--window", window_, key}).status, 0);
+  }
+
+  // The desktop's close request; SDL turns it into the window's quit.
+  Finished CloseWindow() {
+    EXPECT_EQ(kill(game_->Pid(), SIGTERM), 0);
+    return game_->Wait(Within(10s));
   }
 
   // The store's integer keys with their values, as `parking-game prefs` prints them.
@@ -187,52 +257,30 @@ class ScriptedSessionTest : public ::testing::Test {
 
   const Clock::time_point deadline_ = Clock::now() + kSessionLimit;
   app::TempFolder folder_{"window-session-"};
+  // The game goes before the X server it shows on.
+  std::optional<VirtualScreen> screen_;
+  std::optional<BackgroundProgram> game_;
+  std::string display_, window_;
+  WindowSize size_;
 };
 
 TEST_F(ScriptedSessionTest, StartUpGarageNextCarAndItsPurchaseThroughTheWindow) {
-  const std::map<std::string, WindowPoint> at =
-      GarageCentres({"DailyRewardCloseButton", "RightArrow", "BuyButton", "ConfirmPurchaseButton"},
-                    folder_.Path() / "layout.db");
+  const std::map<std::string, WindowPoint> at = Centres(
+      "Garage", {"DailyRewardCloseButton", "RightArrow", "BuyButton", "ConfirmPurchaseButton"},
+      folder_.Path() / "layout.db", size_);
   ASSERT_FALSE(HasFailure());
   ASSERT_NO_FATAL_FAILURE(SeedStore());
 
-  VirtualScreen screen;
-  const std::string display = screen.WaitForDisplay(Within(10s));
-  ASSERT_FALSE(display.empty()) << "Xvfb did not come up:\n" << screen.Output();
-
-  BackgroundProgram game({GameProgram(), "play", "--store", Store(), "--probe-url", kClosedPort,
-                          "--size", std::to_string(kWidth) + "x" + std::to_string(kHeight)},
-                         {"DISPLAY=" + display, "WAYLAND_DISPLAY", kNoLeakCheck});
-  const Finished found = Xdotool(display, {"search", "--sync", "--name", kWindowTitle});
-  ASSERT_EQ(found.status, 0) << "no window named " << kWindowTitle << ":\n" << game.Output();
-  const std::string window = found.output.substr(0, found.output.find('\n'));
-
+  ASSERT_NO_FATAL_FAILURE(OpenWindow());
   // The start-up bar fills, then the scene switch shows an interstitial before the garage.
-  ASSERT_TRUE(
-      WaitUntil([&] { return game.Output().find("Interstitial is shown") != std::string::npos; },
-                Within(20s)))
-      << "no interstitial after the start-up bar:\n"
-      << game.Output();
-  std::this_thread::sleep_for(kSettle);
-  Click(display, window, "the advertisement's close button", AdCloseButton());
-  // The garage loads behind the closed ad; its analytics reporter, which the start-up
-  // scene has none of, logs as it starts. A slow (sanitizer, two-core) build may take a
-  // while, so wait for that rather than for a fixed time, then let it fade in.
-  ASSERT_TRUE(
-      WaitUntil([&] { return game.Output().find("analyticskit: started") != std::string::npos; },
-                Within(20s)))
-      << "the garage did not start after the advertisement closed:\n"
-      << game.Output();
-  std::this_thread::sleep_for(kSettle);
+  ASSERT_NO_FATAL_FAILURE(CloseInterstitialIntoScene(1, "garage"));
 
-  Click(display, window, "DailyRewardCloseButton", at.at("DailyRewardCloseButton"));
-  Click(display, window, "RightArrow", at.at("RightArrow"));
-  Click(display, window, "BuyButton", at.at("BuyButton"));
-  Click(display, window, "ConfirmPurchaseButton", at.at("ConfirmPurchaseButton"));
+  Click("DailyRewardCloseButton", at.at("DailyRewardCloseButton"));
+  Click("RightArrow", at.at("RightArrow"));
+  Click("BuyButton", at.at("BuyButton"));
+  Click("ConfirmPurchaseButton", at.at("ConfirmPurchaseButton"));
 
-  // The desktop's close request; SDL turns it into the window's quit.
-  ASSERT_EQ(kill(game.Pid(), SIGTERM), 0);
-  const Finished played = game.Wait(Within(10s));
+  const Finished played = CloseWindow();
   EXPECT_EQ(played.status, 0) << played.output;
 
   const std::map<std::string, int> saved = SavedInts();
@@ -241,6 +289,62 @@ TEST_F(ScriptedSessionTest, StartUpGarageNextCarAndItsPurchaseThroughTheWindow) 
     ASSERT_TRUE(saved.contains(key)) << key << " was not saved:\n" << played.output;
     EXPECT_EQ(saved.at(key), value) << key;
   }
+}
+
+// Level 1 played with the keyboard from a fresh store: through the garage's career window
+// to the first tile, up the lane into the bay on the up arrow, held there on the
+// hand-brake, through the result screens and the reward, and on to level 2.
+TEST_F(ScriptedSessionTest, TheFirstLevelDrivenWithTheKeyboardToItsRewardAndTheNextLevel) {
+  // The key presses are timed by the real clock, and the game's time keeps up with it only
+  // while each frame takes less than the longest step the window allows. A quarter of the
+  // pixels keeps the software renderer of a debug or sanitizer build inside that (at full
+  // size a debug build's car stops short of the bay), short of a machine starved of CPU.
+  size_ = {640, 360};
+  const auto layouts = folder_.Path() / "layout.db";
+  const std::map<std::string, WindowPoint> garage = Centres(
+      "Garage", {"DailyRewardCloseButton", "PlayButton", "LevelsButton", "LevelTile1"}, layouts,
+      size_, [] {
+        // The tiles are laid out once the levels window is open, as the buttons open it
+        // once the garage has started.
+        const auto frame = [] { engine::Engine::Step(1.0f / 60); };
+        frame();
+        for (const char* name : {"PlayButton", "LevelsButton"}) {
+          engine::SceneManager::Active()->Find(name)->GetComponent<engine::Button>()->Click();
+          frame();
+        }
+      });
+  const std::map<std::string, WindowPoint> city =
+      Centres("City", {"NoThanksButton", "ContinueButton"}, layouts, size_);
+  ASSERT_FALSE(HasFailure());
+
+  ASSERT_NO_FATAL_FAILURE(OpenWindow());
+  ASSERT_NO_FATAL_FAILURE(CloseInterstitialIntoScene(1, "garage"));
+  for (const char* name : {"DailyRewardCloseButton", "PlayButton", "LevelsButton", "LevelTile1"})
+    Click(name, garage.at(name));
+  ASSERT_NO_FATAL_FAILURE(CloseInterstitialIntoScene(2, "city"));
+
+  // The bay lies 21 m up the lane: full throttle, then the hand-brake stops the car in it
+  // and holds it there for the two seconds the level asks.
+  HoldKey("Up", 4600ms);
+  HoldKey("space", 3000ms);
+  ASSERT_TRUE(WaitForPrinted("\"level_completed\"", 1, 5s))
+      << "the car did not park in level 1's bay:\n"
+      << game_->Output();
+  // The banner and the statistics, two seconds each, then the reward.
+  std::this_thread::sleep_for(4500ms);
+  Click("NoThanksButton", city.at("NoThanksButton"));
+  EXPECT_EQ(Printed("\"ad_skipped\""), 1u) << game_->Output();
+  Click("ContinueButton", city.at("ContinueButton"));
+  ASSERT_NO_FATAL_FAILURE(CloseInterstitialIntoScene(3, "city's level 2"));
+
+  const Finished played = CloseWindow();
+  EXPECT_EQ(played.status, 0) << played.output;
+  std::map<std::string, int> saved = SavedInts();
+  for (const auto& [key, value] : std::map<std::string, int>{
+           {"Completed0", 1}, {"Star0", 3}, {"PassedLevels", 1}, {"LevelID", 1}})
+    EXPECT_EQ(saved[key], value) << key << "\n" << played.output;
+  // The time bonus, 300 for no hit and the reward of 300.
+  EXPECT_GT(saved["Dollars"], 600) << played.output;
 }
 
 }  // namespace
