@@ -52,6 +52,7 @@ std::optional<Value> Given(const CLI::Option* option, const Value& value) {
 struct PlayCommand {
   std::string store, probeUrl, size = "1280x720", controls;
   double quitAfter = 0;
+  bool showFps = false, mute = false;
   CLI::Option* storeOption = nullptr;
   CLI::Option* quitAfterOption = nullptr;
   CLI::Option* controlsOption = nullptr;
@@ -76,6 +77,9 @@ struct PlayCommand {
                                       "steer); the keyboard and a gamepad drive in every scheme")
                          ->check(kControls)
                          ->type_name(kControlsNames);
+    play->add_flag("--show-fps", showFps,
+                   "Show frames per second and the frame time in the top-left corner");
+    play->add_flag("--mute", mute, "Start without sound (the M key turns it on and off)");
   }
   int Run() const {
     std::optional<int> controlType;
@@ -84,7 +88,9 @@ struct PlayCommand {
                       .probeUrl = probeUrl,
                       .size = *ParseScreenSize(size),
                       .quitAfter = Given(quitAfterOption, quitAfter),
-                      .controlType = controlType});
+                      .controlType = controlType,
+                      .showFps = showFps,
+                      .mute = mute});
   }
 };
 

@@ -13,6 +13,8 @@ struct PlayOptions {
   ScreenSize size;                   // --size: the window's starting size
   std::optional<double> quitAfter = std::nullopt;  // --quit-after SECONDS: closes itself
   std::optional<int> controlType = std::nullopt;   // --controls: the driving scheme's number
+  bool showFps = false;                            // --show-fps: frame rate in a corner
+  bool mute = false;                               // --mute: starts silent (M toggles)
 };
 
 }  // namespace app

@@ -1,4 +1,4 @@
-// `parking-game play`: the game in an SDL2 window, drawn by the software renderer.
+// `parking-game play`: the game in an SDL2 window, drawn with OpenGL ES 3.0.
 #include "app/Window.h"
 
 #include <SDL2/SDL.h>
@@ -9,7 +9,9 @@
 #include <thread>
 
 #include "app/GameSession.h"
+#include "app/audio/GameAudio.h"
 #include "app/render/FrameClock.h"
+#include "app/render/FrameRate.h"
 #include "app/render/FrameRenderer.h"
 #include "app/render/WindowInput.h"
 #include "content/Content.h"
@@ -28,10 +30,10 @@ constexpr int kFailure = 1;
 // The loop sleeps off what is left of a frame this long, so a fast machine does not spin.
 constexpr double kShortestFrame = 1.0 / 60.0;
 
+constexpr int kNoGraphics = 2;
+
 struct SdlDeleter {
   void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
-  void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
-  void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
 };
 template <class T>
 using SdlHandle = std::unique_ptr<T, SdlDeleter>;
@@ -77,11 +79,20 @@ int NoDisplay(const std::string& why) {
   return kNoDisplay;
 }
 
-// The window with its picture: the surface the renderer draws and the texture it is
-// shown through, both remade when the window's size changes.
+int NoGraphics(const std::string& why) {
+  std::cerr << "parking-game play: no OpenGL ES 3.0 context for the window: " << why
+            << "\nThe game draws with OpenGL ES 3.0 (Mesa's llvmpipe will do: install "
+               "libgl1-mesa-dri and libegl-mesa0).\n";
+  return kNoGraphics;
+}
+
+// The window with its GL context, current on this thread for as long as this lives.
 class GameWindow {
  public:
-  GameWindow(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
+  GameWindow(SDL_Window* window, SDL_GLContext context) : window_(window), context_(context) {}
+  GameWindow(const GameWindow&) = delete;
+  GameWindow& operator=(const GameWindow&) = delete;
+  ~GameWindow() { SDL_GL_DeleteContext(context_); }
 
   engine::Vec2 WindowSize() const {
     int width = 0, height = 0;
@@ -90,53 +101,49 @@ class GameWindow {
   }
   engine::Vec2 PictureSize() const {
     int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+    SDL_GL_GetDrawableSize(window_.get(), &width, &height);
     return {static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))};
   }
 
-  // Draws the active scene and shows it. False when SDL cannot show pictures any more.
-  bool Show(render::FrameRenderer& renderer) {
+  // Draws the active scene, with `note` in a corner, and shows it.
+  void Show(render::FrameRenderer& renderer, const std::string& note) {
     const engine::Vec2 size = PictureSize();
-    const int width = static_cast<int>(size.x), height = static_cast<int>(size.y);
-    if (!surface_ || surface_->Width() != width || surface_->Height() != height) {
-      surface_ = std::make_unique<render::Surface>(width, height);
-      texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
-                                       SDL_TEXTUREACCESS_STREAMING, width, height));
-      if (!texture_) return false;
-    }
-    renderer.Render(engine::SceneManager::Active(), *surface_);
-    SDL_UpdateTexture(texture_.get(), nullptr, surface_->Bytes().data(), width * 4);
-    SDL_RenderClear(renderer_.get());
-    SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
-    SDL_RenderPresent(renderer_.get());
-    return true;
+    renderer.RenderToScreen(engine::SceneManager::Active(), static_cast<int>(size.x),
+                            static_cast<int>(size.y), note);
+    SDL_GL_SwapWindow(window_.get());
   }
 
  private:
   SdlHandle<SDL_Window> window_;
-  SdlHandle<SDL_Renderer> renderer_;
-  SdlHandle<SDL_Texture> texture_;
-  std::unique_ptr<render::Surface> surface_;
+  SDL_GLContext context_;
 };
 
 // Frames on the real clock until the window is closed (or --quit-after has passed).
-int PlayFrames(GameWindow& window, render::FrameRenderer& renderer, const PlayOptions& options) {
+int PlayFrames(GameWindow& window, render::FrameRenderer& renderer, audio::GameAudio& audio,
+               const PlayOptions& options) {
   render::WindowInput input;
   render::FrameClock clock;
+  render::FrameRate rate;
   for (;;) {
     const engine::Vec2 windowSize = window.WindowSize(), pictureSize = window.PictureSize();
     SDL_Event event;
     bool closing = false;
-    while (SDL_PollEvent(&event)) closing |= input.Handle(event, windowSize, pictureSize);
+    while (SDL_PollEvent(&event)) {
+      audio.HandleKey(event);
+      closing |= input.Handle(event, windowSize, pictureSize);
+    }
     if (options.quitAfter && clock.SecondsSinceStart() >= *options.quitAfter) closing = true;
-    if (closing) return 0;
+    if (closing) {
+      if (options.showFps) std::cerr << "parking-game play: " << rate.Overall() << '\n';
+      return 0;
+    }
 
     engine::Input::SetScreenSize(pictureSize);
+    const double frameSeconds = clock.SecondsSinceLastTick();
     engine::Engine::Step(clock.Tick());
-    if (!window.Show(renderer)) {
-      std::cerr << "parking-game play: the window cannot show pictures: " << SDL_GetError() << '\n';
-      return kFailure;
-    }
+    audio.Frame();
+    if (options.showFps) rate.Count(frameSeconds);
+    window.Show(renderer, options.showFps ? rate.Text() : "");
     const double spare = kShortestFrame - clock.SecondsSinceLastTick();
     if (spare > 0) std::this_thread::sleep_for(std::chrono::duration<double>(spare));
   }
@@ -151,34 +158,42 @@ int RunWindow(const PlayOptions& options) {
   if (!ShowsPictures(SDL_GetCurrentVideoDriver()))
     return NoDisplay("no desktop answered at the display that is set");
 
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_Window* window = SDL_CreateWindow(
       "Parking Game", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.width,
-      options.size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!window) return NoDisplay(SDL_GetError());
-  // The picture is drawn in software already and only copied to the window each frame,
-  // so SDL's own software renderer is enough, and it needs no graphics driver.
-  SDL_Renderer* sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  if (!sdlRenderer) {
+      options.size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window) return NoGraphics(SDL_GetError());
+  SDL_GLContext context = SDL_GL_CreateContext(window);
+  if (!context) {
+    const std::string why = SDL_GetError();
     SDL_DestroyWindow(window);
-    return NoDisplay(SDL_GetError());
+    return NoGraphics(why);
   }
-  GameWindow gameWindow(window, sdlRenderer);
+  // Frames wait for the display's refresh where the driver can; the loop's own pacing
+  // covers drivers that cannot.
+  SDL_GL_SetSwapInterval(1);
+  GameWindow gameWindow(window, context);
 
   const int console = engine::Log::AddSink([](const engine::LogLine& line) {
     std::cerr << engine::ToString(line.level) << ": " << line.text << '\n';
   });
   int status = kFailure;
   try {
-    render::FrameRenderer renderer;
+    render::FrameRenderer renderer{render::FrameRenderer::InCurrentContext{}};
     engine::Engine::Reset();
     Korvane::GameSettings settings;
     settings.probeUrl = options.probeUrl;
     settings.controlType = options.controlType;
     GameSession session(engine::ResolveStorePath(options.store), std::move(settings));
     engine::SceneManager::LoadNow(content::kFirstScene);
+    audio::GameAudio audio(options.mute);
     std::optional<std::string> saveFailure;
     try {
-      status = PlayFrames(gameWindow, renderer, options);
+      status = PlayFrames(gameWindow, renderer, audio, options);
       saveFailure = session.Close();
     } catch (const std::exception& error) {
       // The frame broke off part-way: no hook may run on its state, so only the store is

@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/AllocationCounter.h"
-#include "bench/support/Garage.h"
+#include "bench/support/GameScene.h"
 #include "bench/support/RatioTable.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"

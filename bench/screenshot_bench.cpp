@@ -4,7 +4,7 @@
 
 #include "app/render/FrameRenderer.h"
 #include "app/render/PngFile.h"
-#include "bench/support/Garage.h"
+#include "bench/support/GameScene.h"
 #include "bench/support/RatioTable.h"
 #include "engine/SceneManager.h"
 

@@ -60,19 +60,30 @@ void BM_GarageSession(benchmark::State& state) {
 }
 BENCHMARK(BM_GarageSession)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-std::vector<bench::Row> Table(const bench::Results& r) {
-  const double real = r.Seconds("BM_GarageSession");
-  const double simulated = r.Counter("BM_GarageSession", "simulated_s");
-  const double rss = r.Counter("BM_GarageSession", "peak_rss_mb");
+void BM_FullSession(benchmark::State& state) {
+  Session(state, "full.scn");
+}
+BENCHMARK(BM_FullSession)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void Rows(const bench::Results& r, const std::string& name, const std::string& what,
+          std::vector<bench::Row>& rows) {
+  const double real = r.Seconds(name);
+  const double simulated = r.Counter(name, "simulated_s");
+  const double rss = r.Counter(name, "peak_rss_mb");
   char memory[32];
   std::snprintf(memory, sizeof memory, "%.1f MB", rss);
-  return {
-      {"Garage session (start-up, purchases, idle): speed",
-       bench::Ratio(simulated / real) + " real time",
+  rows.push_back(
+      {what + ": speed", bench::Ratio(simulated / real) + " real time",
        "simulated " + std::to_string(static_cast<int>(simulated)) + " s in " + bench::Time(real),
-       "at least 1000x", simulated / real >= 1000},
-      {"Garage session: peak resident memory", memory, "—", "at most 40 MB", rss <= 40},
-  };
+       "at least 1000x", simulated / real >= 1000});
+  rows.push_back({what + ": peak resident memory", memory, "—", "at most 40 MB", rss <= 40});
+}
+
+std::vector<bench::Row> Table(const bench::Results& r) {
+  std::vector<bench::Row> rows;
+  Rows(r, "BM_FullSession", "Whole session (start-up, purchases, 20 levels, free drive)", rows);
+  Rows(r, "BM_GarageSession", "Garage session (start-up, purchases, idle)", rows);
+  return rows;
 }
 
 }  // namespace

@@ -55,10 +55,12 @@ void Lifecycle::EnabledChanged(Component& component) {
     return;
   if (component.enabled_ && !component.hookEnabled_) {
     component.hookEnabled_ = true;
+    object.SceneChanged();
     if (!component.started_) startsPending_ = true;
     Call(component, "enabled", [&] { component.OnEnabled(); });
   } else if (!component.enabled_ && component.hookEnabled_) {
     component.hookEnabled_ = false;
+    object.SceneChanged();
     Call(component, "disabled", [&] { component.OnDisabled(); });
   }
 }

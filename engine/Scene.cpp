@@ -25,8 +25,12 @@ PhysicsWorld& Scene::Physics() {
 const std::vector<void*>& Scene::Cached(const std::type_info& type, bool includeInactive,
                                         Collector collect) const {
   CachedList* entry = nullptr;
+  // By address first: comparing type_info may compare the names.
   for (CachedList& each : cached_)
-    if (*each.type == type && each.includeInactive == includeInactive) entry = &each;
+    if (each.type == &type && each.includeInactive == includeInactive) entry = &each;
+  if (!entry)
+    for (CachedList& each : cached_)
+      if (*each.type == type && each.includeInactive == includeInactive) entry = &each;
   if (!entry) entry = &cached_.emplace_back(CachedList{&type, includeInactive, 0, {}});
   if (entry->version != version_) {
     entry->items.clear();

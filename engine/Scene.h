@@ -20,6 +20,9 @@ class Scene {
 
   const std::string& Name() const { return name_; }
   bool IsLive() const { return live_; }
+  // Changes, to a number no scene had before, whenever objects or components are added,
+  // activated, deactivated, enabled, disabled or destroyed: what a list of them depends on.
+  std::uint64_t Version() const { return version_; }
 
   SceneObject& CreateRoot(std::string name);
   // Moves a dormant tree into the scene as a root; see SceneObject::AdoptChild.
@@ -70,8 +73,9 @@ class Scene {
     std::vector<void*> items;  // T*, as void*
   };
 
-  // Objects or components were added, activated, deactivated or destroyed.
-  void Changed() { ++version_; }
+  // Objects or components were added, activated, deactivated, enabled, disabled or
+  // destroyed.
+  void Changed() { version_ = ++lastVersion_; }
   const std::vector<void*>& Cached(const std::type_info& type, bool includeInactive,
                                    Collector collect) const;
   template <class T>
@@ -85,7 +89,8 @@ class Scene {
   // Declared before the objects so it outlives them: their colliders leave it as they go.
   std::unique_ptr<PhysicsWorld> physics_;
   std::vector<std::unique_ptr<SceneObject>> roots_;
-  std::uint64_t version_ = 1;
+  static inline std::uint64_t lastVersion_ = 0;  // of every scene: versions are never reused
+  std::uint64_t version_ = ++lastVersion_;
   mutable std::vector<CachedList> cached_;
   // The frame loop's own list: components of active objects that have a frame hook.
   std::vector<Component*> frameList_;

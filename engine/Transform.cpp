@@ -79,7 +79,9 @@ void Transform::SetRotation(Quat rotation) {
 }
 
 void Transform::Rotate(Vec3 axis, float degrees, Space space) {
-  const Quat turn = glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
+  // A unit axis, the usual case, comes out of normalize unchanged: skip its square root.
+  const Vec3 unit = glm::dot(axis, axis) == 1.0f ? axis : glm::normalize(axis);
+  const Quat turn = glm::angleAxis(glm::radians(degrees), unit);
   if (space == Space::Self) {
     SetLocalRotation(localRotation_ * turn);
   } else {

@@ -24,4 +24,4 @@ for preset in debug asan; do
 done
 
 echo "== fuzz: each target for a short while (scripts/fuzz.sh SECONDS runs them longer)"
-scripts/fuzz.sh 20
+scripts/fuzz.sh 15

@@ -1,9 +1,13 @@
 #include "app/render/FrameRenderer.h"
 
+#include <cstring>
+#include <vector>
+
 #include "app/render/AdOverlay.h"
+#include "app/render/GlContext.h"
+#include "app/render/Shapes.h"
 #include "app/render/TransitionFade.h"
 #include "app/render/UiPainter.h"
-#include "app/render/WorldPainter.h"
 #include "engine/Input.h"
 
 namespace app::render {
@@ -12,9 +16,8 @@ namespace {
 // The engine's screen size for the length of one drawing, then the one before it.
 class ScreenSizeForDrawing {
  public:
-  explicit ScreenSizeForDrawing(const Surface& surface) : before_(engine::Input::ScreenSize()) {
-    engine::Input::SetScreenSize(
-        {static_cast<float>(surface.Width()), static_cast<float>(surface.Height())});
+  ScreenSizeForDrawing(int width, int height) : before_(engine::Input::ScreenSize()) {
+    engine::Input::SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
   }
   ScreenSizeForDrawing(const ScreenSizeForDrawing&) = delete;
   ScreenSizeForDrawing& operator=(const ScreenSizeForDrawing&) = delete;
@@ -24,20 +27,95 @@ class ScreenSizeForDrawing {
   engine::Vec2 before_;
 };
 
+GlRenderbuffer Storage(GLenum format, int width, int height) {
+  GLuint name = 0;
+  glGenRenderbuffers(1, &name);
+  glBindRenderbuffer(GL_RENDERBUFFER, name);
+  glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
+  return GlRenderbuffer(name);
+}
+
+// A line of white text on a dark strip in the top-left corner, over everything.
+void DrawNote(Surface& canvas, TextPainter& text, const std::string& note) {
+  const PixelBox box{8, 8, 200, 36};
+  const PixelBox whole{0, 0, static_cast<float>(canvas.Width()),
+                       static_cast<float>(canvas.Height())};
+  FillRoundedBox(canvas, box, whole, {0, 0, 0, 0.6f}, 6);
+  text.Draw(canvas, note, 18, engine::TextAlignment::Center, box, whole, {1, 1, 1, 1});
+}
+
 }  // namespace
 
-void FrameRenderer::Render(engine::Scene* scene, Surface& surface) {
-  const ScreenSizeForDrawing screen(surface);
-  if (scene) {
-    DrawWorld(*scene, surface);
-    DrawUi(*scene, surface, text_);
-    DrawFade(surface, FadeAmount(*scene));
+FrameRenderer::Context::Context(bool headless) : headless(headless) {
+  if (headless) MakeHeadlessContextCurrent();
+}
+
+FrameRenderer::FrameRenderer() : context_(true) {}
+FrameRenderer::FrameRenderer(InCurrentContext) : context_(false) {}
+
+void FrameRenderer::Draw(engine::Scene* scene, int width, int height, const std::string& note) {
+  const ScreenSizeForDrawing screen(width, height);
+  glViewport(0, 0, width, height);
+  if (!scene) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   } else {
-    surface.Clear({0, 0, 0, 1});
+    world_.Draw(*scene, width, height);
   }
-  if (const auto banner = BannerOnScreen(surface.Width(), surface.Height()))
-    DrawBanner(surface, text_, *banner);
-  if (const auto ad = AdOnScreen()) DrawAdOverlay(surface, text_, *ad);
+  Surface& canvas = layer_.Canvas(width, height);
+  if (scene) {
+    DrawUi(*scene, canvas, text_);
+    DrawFade(canvas, FadeAmount(*scene));
+  }
+  if (const auto banner = BannerOnScreen(width, height)) DrawBanner(canvas, text_, *banner);
+  if (const auto ad = AdOnScreen()) DrawAdOverlay(canvas, text_, *ad);
+  if (!note.empty()) DrawNote(canvas, text_, note);
+  layer_.DrawOver();
+}
+
+void FrameRenderer::BindOffScreen(int width, int height) {
+  if (!offScreen_.Get() || width != offScreenWidth_ || height != offScreenHeight_) {
+    GLuint name = 0;
+    glGenFramebuffers(1, &name);
+    offScreen_ = GlFramebuffer(name);
+    colour_ = Storage(GL_RGBA8, width, height);
+    depth_ = Storage(GL_DEPTH_COMPONENT24, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, offScreen_.Get());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_.Get());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_.Get());
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+      throw GlUnavailable("the driver cannot draw into an off-screen picture of " +
+                          std::to_string(width) + " x " + std::to_string(height));
+    offScreenWidth_ = width;
+    offScreenHeight_ = height;
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, offScreen_.Get());
+}
+
+void FrameRenderer::Render(engine::Scene* scene, Surface& surface) {
+  const int width = surface.Width(), height = surface.Height();
+  if (width <= 0 || height <= 0) return;
+  if (context_.headless) MakeHeadlessContextCurrent();
+  BindOffScreen(width, height);
+  Draw(scene, width, height, "");
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  // GL's rows run bottom to top, the surface's top to bottom.
+  const std::size_t row = static_cast<std::size_t>(width) * 4;
+  std::vector<std::uint8_t> flipped(pixels.size());
+  for (int y = 0; y < height; ++y)
+    std::memcpy(&flipped[static_cast<std::size_t>(y) * row],
+                &pixels[static_cast<std::size_t>(height - 1 - y) * row], row);
+  surface = Surface(width, height, flipped.data());
+}
+
+void FrameRenderer::RenderToScreen(engine::Scene* scene, int width, int height,
+                                   const std::string& note) {
+  if (width <= 0 || height <= 0) return;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  Draw(scene, width, height, note);
 }
 
 }  // namespace app::render

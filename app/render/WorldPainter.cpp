@@ -1,15 +1,22 @@
 #include "app/render/WorldPainter.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
 #include <glm/mat3x3.hpp>
+#include <limits>
+#include <vector>
 
-#include "app/render/DepthRaster.h"
 #include "app/render/Meshes.h"
+#include "app/render/Particles.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/Projector.h"
+#include "kits/vehicle/CarController.h"
 
 namespace app::render {
 namespace {
@@ -21,118 +28,337 @@ using engine::Vec3;
 const Vec3 kTowardsLight = glm::normalize(Vec3(-0.35f, 1.0f, -0.45f));
 constexpr float kAmbient = 0.45f;
 // Glows lie just above the ground plane (y = 0), clear of the garage's low stage, and
-// spread past the projector's size.
+// spread past the projector's size. Shadows lie just below them.
 constexpr float kGlowHeight = 0.06f;
 constexpr float kGlowSpread = 1.4f;
-constexpr float kGlowDepthBias = 1e-5f;
+constexpr float kShadowHeight = 0.04f;
+// A car's shadow: a dark oval a little wider and longer than a car.
+constexpr float kShadowWidth = 2.3f;
+constexpr float kShadowLength = 4.8f;
+constexpr Color kShadow{0, 0, 0, 0.45f};
+// The most materials one renderer's parts draw in; more fall back to the last one.
+constexpr int kMaxMaterials = 16;
 
-struct SeeThrough {
-  std::array<ClipCorner, 3> corners;
-  Color color;
-  float distance;  // from the camera, for drawing the farthest first
+const char* kMeshVertex = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in float part;
+uniform mat4 model;
+uniform mat3 normalTurn;
+uniform mat4 viewProjection;
+out vec3 worldNormal;
+flat out int material;
+void main() {
+  worldNormal = normalTurn * normal;
+  material = int(part + 0.5);
+  gl_Position = viewProjection * model * vec4(position, 1.0);
+}
+)";
+
+// Pass 0 draws the opaque parts, pass 1 the see-through ones.
+const char* kMeshFragment = R"(
+in vec3 worldNormal;
+flat in int material;
+uniform vec4 materials[16];
+uniform int materialCount;
+uniform int seeThroughPass;
+uniform vec3 towardsLight;
+uniform float ambient;
+out vec4 colour;
+void main() {
+  vec4 base = materials[min(material, materialCount - 1)];
+  if (base.a <= 0.0 || (base.a < 1.0) != (seeThroughPass == 1)) discard;
+  vec3 n = normalize(worldNormal);
+  if (!gl_FrontFacing) n = -n;  // the underside of an open surface
+  float light = ambient + (1.0 - ambient) * max(0.0, dot(n, towardsLight));
+  colour = vec4(base.rgb * light, base.a);
+}
+)";
+
+// A flat patch on the ground whose colour fades from its middle (uv 0, 0) to its rim.
+const char* kGroundVertex = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec2 uv;
+uniform mat4 viewProjection;
+out vec2 place;
+void main() {
+  place = uv;
+  gl_Position = viewProjection * vec4(position, 1.0);
+}
+)";
+const char* kGroundFragment = R"(
+in vec2 place;
+uniform vec4 tint;
+out vec4 colour;
+void main() {
+  float fade = clamp(1.0 - dot(place, place), 0.0, 1.0);
+  colour = vec4(tint.rgb, tint.a * fade * fade);
+}
+)";
+
+struct MeshVertex {
+  Vec3 position;
+  Vec3 normal;
+  float part;
 };
 
-Color Lit(const Color& color, Vec3 normal) {
-  const float light = kAmbient + (1 - kAmbient) * std::max(0.0f, glm::dot(normal, kTowardsLight));
-  return {color.r * light, color.g * light, color.b * light, color.a};
+struct GroundVertex {
+  Vec3 position;
+  engine::Vec2 uv;
+};
+
+// The matrix that turns a face's normal with the model: the cofactors, which stay
+// defined when a size of 0 flattens the model, signed so normals keep pointing out.
+glm::mat3 NormalTurn(const glm::mat3& m) {
+  glm::mat3 cofactors(glm::cross(m[1], m[2]), glm::cross(m[2], m[0]), glm::cross(m[0], m[1]));
+  return glm::determinant(m) < 0 ? -cofactors : cofactors;
 }
 
-class WorldPass {
- public:
-  WorldPass(engine::Camera& camera, Surface& surface)
-      : raster_(surface),
-        eye_(camera.GetTransform().Position()),
-        viewProjection_(camera.ProjectionMatrix(static_cast<float>(surface.Width()) /
-                                                std::max(surface.Height(), 1)) *
-                        camera.ViewMatrix()) {}
+GLint Uniform(const GlProgram& program, const char* name) {
+  return glGetUniformLocation(program.Get(), name);
+}
 
-  void DrawMesh(const engine::MeshRenderer& renderer) {
-    const glm::mat4 model =
-        renderer.GetTransform().LocalToWorld() * glm::scale(glm::mat4(1), renderer.size);
-    const glm::mat3 turn(model);
-    if (renderer.shape == engine::MeshShape::Custom && !renderer.mesh) return;
-    const Mesh& mesh =
-        renderer.shape == engine::MeshShape::Custom ? *renderer.mesh : MeshOf(renderer.shape);
-    const auto& materials = renderer.materials;
-    if (materials.empty()) return;
-    for (const MeshTriangle& triangle : mesh.triangles) {
-      std::array<Vec3, 3> world;
-      for (int i = 0; i < 3; ++i) world[i] = Vec3(model * glm::vec4(triangle.corners[i], 1));
-      Vec3 normal = glm::cross(world[1] - world[0], world[2] - world[0]);
-      if (glm::dot(normal, normal) <= 0) continue;
-      normal = glm::normalize(normal);
-      if (glm::dot(normal, turn * triangle.outward) < 0) normal = -normal;
-      const Vec3 center = (world[0] + world[1] + world[2]) / 3.0f;
-      const bool facesCamera = glm::dot(normal, eye_ - center) > 0;
-      if (mesh.closed && !facesCamera) continue;
-      if (!facesCamera) normal = -normal;  // the underside of a plane
+// Where a car's shadow lies: on the ground under its lowest wheel (the garage's stage
+// lifts it), else just above the ground plane.
+float ShadowHeight(const vehicle::CarController& car) {
+  float lowest = std::numeric_limits<float>::infinity();
+  for (const auto* wheel : car.Object().GetComponentsInChildren<engine::MeshRenderer>())
+    if (wheel->shape == engine::MeshShape::Wheel)
+      lowest = std::min(lowest, wheel->GetTransform().Position().y);
+  if (!std::isfinite(lowest)) return kShadowHeight;
+  return std::max(kShadowHeight, lowest - car.wheelRadius + kShadowHeight);
+}
 
-      const Color base =
-          materials[std::min<std::size_t>(triangle.part, materials.size() - 1)].color;
-      if (base.a <= 0) continue;
-      const Color color = Lit(base, normal);
-      std::array<ClipCorner, 3> corners;
-      for (int i = 0; i < 3; ++i) corners[i] = {viewProjection_ * glm::vec4(world[i], 1)};
-      if (base.a < 1) {
-        seeThrough_.push_back({corners, color, glm::length(center - eye_)});
-      } else {
-        raster_.Draw(corners, color, {});
-      }
-    }
-  }
-
-  void DrawGlow(const engine::Projector& projector) {
-    // The glow lies flat on the ground under the object, turned with its heading.
-    const glm::mat4 placement = projector.GetTransform().LocalToWorld();
-    auto onGround = [](glm::vec4 axis) { return Vec3(axis.x, 0, axis.z); };
-    const Vec3 across = onGround(placement[0]) * (projector.size.x * kGlowSpread / 2);
-    const Vec3 along = onGround(placement[2]) * (projector.size.y * kGlowSpread / 2);
-    Vec3 center(placement[3]);
-    center.y = kGlowHeight;
-    const Color color = projector.material.color;
-    const Shade glow = [color](engine::Vec2 uv) {
-      const float fade = std::clamp(1 - glm::dot(uv, uv), 0.0f, 1.0f);
-      return Color{color.r, color.g, color.b, color.a * fade * fade};
-    };
-    auto corner = [&](float u, float v) {
-      return ClipCorner{viewProjection_ * glm::vec4(center + across * u + along * v, 1), {u, v}};
-    };
-    const ClipCorner a = corner(-1, -1), b = corner(1, -1), c = corner(1, 1), d = corner(-1, 1);
-    const RasterPass light{.writeDepth = false, .additive = true, .depthBias = kGlowDepthBias};
-    raster_.Draw({a, b, c}, glow, light);
-    raster_.Draw({a, c, d}, glow, light);
-  }
-
-  void DrawSeeThrough() {
-    std::ranges::stable_sort(seeThrough_, std::greater{}, &SeeThrough::distance);
-    for (const SeeThrough& triangle : seeThrough_) {
-      raster_.Draw(triangle.corners, triangle.color, {.writeDepth = false});
-    }
-  }
-
- private:
-  DepthRaster raster_;
-  Vec3 eye_;
-  glm::mat4 viewProjection_;
-  std::vector<SeeThrough> seeThrough_;
+struct Placed {
+  const engine::MeshRenderer* renderer;
+  glm::mat4 model;
+  float distance;  // from the camera, for drawing see-through ones farthest first
 };
 
 }  // namespace
 
-void DrawWorld(engine::Scene& scene, Surface& surface) {
-  engine::Camera* camera = engine::Camera::Main(scene);
-  if (!camera) {
-    surface.Clear({0, 0, 0, 1});
-    return;
+WorldPainter::WorldPainter()
+    : meshProgram_(BuildProgram(kMeshVertex, kMeshFragment)),
+      groundProgram_(BuildProgram(kGroundVertex, kGroundFragment)),
+      groundLayout_(MakeVertexArray()),
+      groundVertices_(MakeBuffer()) {
+  glBindVertexArray(groundLayout_.Get());
+  glBindBuffer(GL_ARRAY_BUFFER, groundVertices_.Get());
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(GroundVertex), nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(GroundVertex),
+                        reinterpret_cast<void*>(offsetof(GroundVertex, uv)));
+  glBindVertexArray(0);
+}
+
+const WorldPainter::MeshBuffer& WorldPainter::BufferOf(
+    const engine::Mesh& mesh, const std::shared_ptr<const engine::Mesh>& owner) {
+  auto found = meshes_.find(&mesh);
+  // A dropped mesh's address may come back as another mesh's.
+  if (found != meshes_.end() && owner && found->second.owner.lock() != owner) {
+    meshes_.erase(found);
+    found = meshes_.end();
   }
-  const Color sky = camera->background;
-  surface.Clear({sky.r, sky.g, sky.b, 1});
-  WorldPass pass(*camera, surface);
-  for (const auto* renderer : scene.FindComponents<engine::MeshRenderer>())
-    if (renderer->IsActiveAndEnabled()) pass.DrawMesh(*renderer);
+  if (found != meshes_.end()) return found->second;
+
+  std::vector<MeshVertex> vertices;
+  vertices.reserve(mesh.triangles.size() * 3);
+  for (const engine::MeshTriangle& triangle : mesh.triangles) {
+    std::array<Vec3, 3> corners = triangle.corners;
+    Vec3 normal = glm::cross(corners[1] - corners[0], corners[2] - corners[0]);
+    if (glm::dot(normal, normal) <= 0) continue;
+    // Wound counter-clockwise seen from outside, so one winding marks the outer faces.
+    if (glm::dot(normal, triangle.outward) < 0) {
+      std::swap(corners[1], corners[2]);
+      normal = -normal;
+    }
+    normal = glm::normalize(normal);
+    for (const Vec3& corner : corners)
+      vertices.push_back({corner, normal, static_cast<float>(triangle.part)});
+  }
+  MeshBuffer buffer{owner, !owner, MakeVertexArray(), MakeBuffer(),
+                    static_cast<GLsizei>(vertices.size())};
+  glBindVertexArray(buffer.layout.Get());
+  glBindBuffer(GL_ARRAY_BUFFER, buffer.vertices.Get());
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)),
+               vertices.data(), GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                        reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                        reinterpret_cast<void*>(offsetof(MeshVertex, part)));
+  glBindVertexArray(0);
+  return meshes_.emplace(&mesh, std::move(buffer)).first->second;
+}
+
+void WorldPainter::ForgetDroppedMeshes() {
+  std::erase_if(meshes_, [](const auto& entry) {
+    return !entry.second.builtIn && entry.second.owner.expired();
+  });
+}
+
+void WorldPainter::Draw(engine::Scene& scene, int width, int height) {
+  engine::Camera* camera = engine::Camera::Main(scene);
+  const Color sky = camera ? camera->background : Color{0, 0, 0, 1};
+  glClearColor(sky.r, sky.g, sky.b, 1);
+  glClearDepthf(1);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (!camera) return;
+
+  const Vec3 eye = camera->GetTransform().Position();
+  const glm::mat4 viewProjection =
+      camera->ProjectionMatrix(static_cast<float>(width) / std::max(height, 1)) *
+      camera->ViewMatrix();
+
+  std::vector<Placed> placed;
+  for (const auto* renderer : scene.FindComponents<engine::MeshRenderer>()) {
+    if (!renderer->IsActiveAndEnabled() || renderer->materials.empty()) continue;
+    if (renderer->shape == engine::MeshShape::Custom && !renderer->mesh) continue;
+    const glm::mat4 model =
+        renderer->GetTransform().LocalToWorld() * glm::scale(glm::mat4(1), renderer->size);
+    placed.push_back({renderer, model, glm::length(Vec3(model[3]) - eye)});
+  }
+
+  glUseProgram(meshProgram_.Get());
+  glUniformMatrix4fv(Uniform(meshProgram_, "viewProjection"), 1, GL_FALSE,
+                     glm::value_ptr(viewProjection));
+  glUniform3fv(Uniform(meshProgram_, "towardsLight"), 1, glm::value_ptr(kTowardsLight));
+  glUniform1f(Uniform(meshProgram_, "ambient"), kAmbient);
+  const GLint modelAt = Uniform(meshProgram_, "model"),
+              turnAt = Uniform(meshProgram_, "normalTurn"),
+              materialsAt = Uniform(meshProgram_, "materials"),
+              countAt = Uniform(meshProgram_, "materialCount"),
+              passAt = Uniform(meshProgram_, "seeThroughPass");
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+
+  auto drawMeshes = [&](bool seeThrough) {
+    glUniform1i(passAt, seeThrough ? 1 : 0);
+    for (const Placed& item : placed) {
+      const engine::MeshRenderer& renderer = *item.renderer;
+      const bool custom = renderer.shape == engine::MeshShape::Custom;
+      const engine::Mesh& mesh = custom ? *renderer.mesh : MeshOf(renderer.shape);
+      const auto& materials = renderer.materials;
+      const bool hasSeeThrough =
+          std::ranges::any_of(materials, [](const engine::Material& m) { return m.color.a < 1; });
+      const bool hasOpaque =
+          std::ranges::any_of(materials, [](const engine::Material& m) { return m.color.a >= 1; });
+      if (seeThrough ? !hasSeeThrough : !hasOpaque) continue;
+
+      const MeshBuffer& buffer = BufferOf(mesh, custom ? renderer.mesh : nullptr);
+      const glm::mat3 turn(item.model);
+      if (mesh.closed)
+        glEnable(GL_CULL_FACE);
+      else
+        glDisable(GL_CULL_FACE);
+      // The world is left-handed, so outer faces wound counter-clockwise show clockwise
+      // on the screen; a mirroring model turns that round again.
+      glFrontFace(glm::determinant(turn) < 0 ? GL_CCW : GL_CW);
+      std::array<glm::vec4, kMaxMaterials> colours{};
+      const int count = static_cast<int>(std::min<std::size_t>(materials.size(), kMaxMaterials));
+      for (int i = 0; i < count; ++i) {
+        const Color& c = materials[static_cast<std::size_t>(i)].color;
+        colours[static_cast<std::size_t>(i)] = {c.r, c.g, c.b, c.a};
+      }
+      const glm::mat3 normalTurn = NormalTurn(turn);
+      glUniformMatrix4fv(modelAt, 1, GL_FALSE, glm::value_ptr(item.model));
+      glUniformMatrix3fv(turnAt, 1, GL_FALSE, glm::value_ptr(normalTurn));
+      glUniform4fv(materialsAt, count, glm::value_ptr(colours[0]));
+      glUniform1i(countAt, count);
+      glBindVertexArray(buffer.layout.Get());
+      glDrawArrays(GL_TRIANGLES, 0, buffer.count);
+    }
+  };
+
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  drawMeshes(false);
+
+  // Patches on the ground: test depth but leave it, pulled towards the camera so they
+  // win over the ground they lie on.
+  glUseProgram(groundProgram_.Get());
+  glUniformMatrix4fv(Uniform(groundProgram_, "viewProjection"), 1, GL_FALSE,
+                     glm::value_ptr(viewProjection));
+  const GLint tintAt = Uniform(groundProgram_, "tint");
+  glBindVertexArray(groundLayout_.Get());
+  glBindBuffer(GL_ARRAY_BUFFER, groundVertices_.Get());
+  glDisable(GL_CULL_FACE);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_BLEND);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(-1, -8);
+  auto drawPatch = [&](const glm::mat4& placement, float width, float length, float heightAbove,
+                       const Color& tint) {
+    auto onGround = [](glm::vec4 axis) { return Vec3(axis.x, 0, axis.z); };
+    const Vec3 across = onGround(placement[0]) * (width / 2);
+    const Vec3 along = onGround(placement[2]) * (length / 2);
+    Vec3 center(placement[3]);
+    center.y = heightAbove;
+    const std::array<GroundVertex, 4> corners{{{center - across - along, {-1, -1}},
+                                               {center + across - along, {1, -1}},
+                                               {center + across + along, {1, 1}},
+                                               {center - across + along, {-1, 1}}}};
+    glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners.data(), GL_STREAM_DRAW);
+    glUniform4f(tintAt, tint.r, tint.g, tint.b, tint.a);
+    glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
+  };
+  // Shadows darken what is below them; the frame's own alpha stays opaque.
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+  for (const auto* car : scene.FindComponents<vehicle::CarController>())
+    if (car->IsActiveAndEnabled())
+      drawPatch(car->GetTransform().LocalToWorld(), kShadowWidth, kShadowLength, ShadowHeight(*car),
+                kShadow);
+  // A glow is light: it adds to what it falls on.
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
   for (const auto* projector : scene.FindComponents<engine::Projector>())
-    if (projector->IsActiveAndEnabled()) pass.DrawGlow(*projector);
-  pass.DrawSeeThrough();
+    if (projector->IsActiveAndEnabled())
+      drawPatch(projector->GetTransform().LocalToWorld(), projector->size.x * kGlowSpread,
+                projector->size.y * kGlowSpread, kGlowHeight, projector->material.color);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+
+  // Particles: soft dots turned to the camera, blended over what they pass in front of.
+  const glm::mat4 view = camera->ViewMatrix();
+  const Vec3 right(view[0][0], view[1][0], view[2][0]), up(view[0][1], view[1][1], view[2][1]);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+  std::vector<GroundVertex> dots;
+  for (const auto* system : scene.FindComponents<engine::ParticleSystem>()) {
+    if (!system->IsActiveAndEnabled()) continue;
+    const glm::mat4 placement = system->GetTransform().LocalToWorld();
+    dots.clear();
+    float opacity = 0;
+    for (const Particle& particle :
+         ParticlesOf(*system, Vec3(placement[3]), glm::length(Vec3(placement[0])))) {
+      const Vec3 r = right * particle.radius, u = up * particle.radius;
+      const Vec3 p = particle.position;
+      const GroundVertex a{p - r - u, {-1, -1}}, b{p + r - u, {1, -1}}, c{p + r + u, {1, 1}},
+          d{p - r + u, {-1, 1}};
+      dots.insert(dots.end(), {a, b, c, a, c, d});
+      opacity = particle.opacity;  // the same for every particle of a burst
+    }
+    if (dots.empty()) continue;
+    const Color color = system->color;
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(dots.size() * sizeof(GroundVertex)),
+                 dots.data(), GL_STREAM_DRAW);
+    glUniform4f(tintAt, color.r, color.g, color.b, color.a * opacity);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(dots.size()));
+  }
+
+  std::ranges::stable_sort(placed, std::greater{}, &Placed::distance);
+  glUseProgram(meshProgram_.Get());
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+  drawMeshes(true);
+
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_DEPTH_TEST);
+  glBindVertexArray(0);
+  ForgetDroppedMeshes();
 }
 
 }  // namespace app::render

@@ -8,6 +8,7 @@
 
 #include "app/render/FontFile.h"
 #include "app/render/FrameRenderer.h"
+#include "app/render/GlContext.h"
 #include "app/render/PngFile.h"
 #include "app/scenario/CommandRegistry.h"
 #include "app/scenario/ScriptError.h"
@@ -29,6 +30,8 @@ render::FrameRenderer& Renderer() {
     try {
       renderer = std::make_unique<render::FrameRenderer>();
     } catch (const render::FontMissing& error) {
+      throw ScriptError(std::string("cannot take screenshots: ") + error.what());
+    } catch (const render::GlUnavailable& error) {
       throw ScriptError(std::string("cannot take screenshots: ") + error.what());
     }
   }

@@ -1,7 +1,9 @@
 #include "content/city/LevelFile.h"
 
+#include <cmath>
 #include <fstream>
 #include <initializer_list>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <utility>
@@ -78,6 +80,9 @@ class Fields {
     std::vector<float> numbers;
     for (const json& item : value) {
       if (!item.is_number() || (positive && item.get<double>() <= 0)) Fail(Path(name), expected);
+      // Beyond a float's range the number would read as infinity.
+      if (std::abs(item.get<double>()) > std::numeric_limits<float>::max())
+        Fail(Path(name), expected + ", each within a 32-bit float's range");
       numbers.push_back(item.get<float>());
     }
     return numbers;
@@ -179,7 +184,8 @@ LevelData ParseLevel(const std::string& file, const std::string& text) {
   json document;
   try {
     document = json::parse(text);
-  } catch (const json::parse_error& error) {
+  } catch (const json::exception& error) {
+    // A syntax error, or a number too large for any JSON number (out_of_range).
     throw LevelFileError(file + ": not valid JSON: " + error.what());
   }
   const Fields level(file, document, "");

@@ -281,7 +281,8 @@ std::string FileUri(const fs::path& file, std::string_view query) {
   return uri + "?" + std::string(query);
 }
 
-// Whether reading may create SQLite's companion files beside the database.
+// Whether reading may create SQLite's companion files beside the database, and recover
+// what a crashed writer left: only the game may, while it holds the file.
 enum class Companions { MayCreate, MustNotCreate };
 
 // Looks at an existing file through a read-only connection, which can neither write nor
@@ -300,16 +301,29 @@ Inspection Inspect(const fs::path& file, Companions companions) {
   std::error_code ec;
   const bool immutable =
       companions == Companions::MustNotCreate && !fs::exists(fs::symlink_status(log, ec));
-  sqlite3* raw = nullptr;
-  const int rc = immutable ? sqlite3_open_v2(FileUri(file, "immutable=1").c_str(), &raw,
-                                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
-                           : sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
-  std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(raw, sqlite3_close_v2);
-  try {
+  const auto inspect = [&](const std::string& name, int flags) {
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(raw, sqlite3_close_v2);
     if (rc != SQLITE_OK) Fail(raw, rc);
     sqlite3_extended_result_codes(raw, 1);
     sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+    // Closing must not fold the log into the file: only reading happens here.
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     return InspectOpenDatabase(raw);
+  };
+  try {
+    try {
+      return immutable
+                 ? inspect(FileUri(file, "immutable=1"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI)
+                 : inspect(file.string(), SQLITE_OPEN_READONLY);
+    } catch (const SqliteFailure& failure) {
+      // A writer killed mid-transaction leaves a journal to roll back (or a log index to
+      // rebuild), which needs write access. The game holds the file, so it does that
+      // recovery, as SQLite would on any open, and reads what it restored.
+      if ((failure.code & 0xff) != SQLITE_READONLY || companions != Companions::MayCreate) throw;
+      return inspect(file.string(), SQLITE_OPEN_READWRITE);
+    }
   } catch (const SqliteFailure& failure) {
     if (AboutContents(failure.code)) return Corrupt(failure.message);
     throw PreferenceStoreError("cannot read preferences file " + Quoted(file) + ": " +

@@ -33,16 +33,30 @@ void Collect(const SceneObject& object, std::optional<std::size_t> canvasIndex,
   for (const auto& child : object.Children()) Collect(*child, canvasIndex, canvases);
 }
 
+// The graphics of each canvas, kept while the scene's version stays: the garage camera
+// casts the pointer every frame. Sorting by sortOrder, a plain field, is redone each time.
+const std::vector<CanvasContent>& CanvasContents(const Scene& scene) {
+  static std::uint64_t version = 0;
+  static std::vector<CanvasContent> canvases;
+  if (version != scene.Version()) {
+    canvases.clear();
+    for (const auto& root : scene.Roots()) Collect(*root, std::nullopt, canvases);
+    version = scene.Version();
+  }
+  return canvases;
+}
+
 }  // namespace
 
 std::vector<Graphic*> GraphicsInDrawOrder(const Scene& scene) {
-  std::vector<CanvasContent> canvases;
-  for (const auto& root : scene.Roots()) Collect(*root, std::nullopt, canvases);
-  std::ranges::stable_sort(canvases, {},
-                           [](const CanvasContent& c) { return c.canvas->sortOrder; });
+  const std::vector<CanvasContent>& canvases = CanvasContents(scene);
+  static std::vector<const CanvasContent*> sorted;
+  sorted.clear();
+  for (const CanvasContent& content : canvases) sorted.push_back(&content);
+  std::ranges::stable_sort(sorted, {}, [](const CanvasContent* c) { return c->canvas->sortOrder; });
   std::vector<Graphic*> order;
-  for (const auto& content : canvases)
-    order.insert(order.end(), content.graphics.begin(), content.graphics.end());
+  for (const CanvasContent* content : sorted)
+    order.insert(order.end(), content->graphics.begin(), content->graphics.end());
   return order;
 }
 

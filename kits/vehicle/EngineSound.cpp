@@ -35,9 +35,11 @@ void EngineSound::OnFrame() {
   engine::AudioSource* source = Source();
   const auto* controller = GetComponent<CarController>();
   if (!source || !controller) return;
+  // The square root lifts the low speeds a car spends its time at when parking: 30 km/h
+  // of a 200 km/h car is already two fifths of the way up, so the rise is heard.
   const float share =
       controller->topSpeed > 0
-          ? std::clamp(std::abs(controller->Speed()) / controller->topSpeed, 0.0f, 1.0f)
+          ? std::sqrt(std::clamp(std::abs(controller->Speed()) / controller->topSpeed, 0.0f, 1.0f))
           : 0.0f;
   source->pitch = idlePitch + (topPitch - idlePitch) * share;
   source->volume = idleVolume + (topVolume - idleVolume) * share;

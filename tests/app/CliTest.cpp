@@ -62,7 +62,8 @@ TEST_F(CliTest, HelpDescribesTheProgramAndEachCommand) {
   for (const char* command : {"play", "run", "prefs"}) EXPECT_THAT(program.out, HasSubstr(command));
 
   const std::pair<const char*, std::vector<const char*>> commands[] = {
-      {"play", {"--store", "--probe-url", "--size", "--controls", "steer|arrows|keyboard"}},
+      {"play",
+       {"--store", "--probe-url", "--size", "--controls", "steer|arrows|keyboard", "--mute"}},
       {"run",
        {"SCRIPT", "--step", "--size", "--store", "--log", "--scene", "--probe-url", "--analytics",
         "Exit status"}},
@@ -88,6 +89,7 @@ TEST_F(CliTest, UsageErrorsExitWithTwo) {
       {"run", script, "--frobnicate"},
       {"play", "--size", "wide"},
       {"play", "--controls", "wheel"},
+      {"play", "--mute=loud"},
   };
   for (const auto& arguments : cases) {
     std::vector<const char*> argv{"parking-game"};
@@ -109,12 +111,14 @@ TEST_F(CliTest, AnEmptyProbeAddressIsABadArgument) {
 }
 
 TEST_F(CliTest, PlaySaysTheWindowIsNotBuiltAndExitsWithTwo) {
-  std::ostringstream captured;
-  std::streambuf* const console = std::cerr.rdbuf(captured.rdbuf());
-  const Outcome outcome = Run({"play"});
-  std::cerr.rdbuf(console);
-  EXPECT_EQ(outcome.status, 2);
-  EXPECT_THAT(captured.str(), HasSubstr("parking-game run SCRIPT"));
+  for (const bool mute : {false, true}) {
+    std::ostringstream captured;
+    std::streambuf* const console = std::cerr.rdbuf(captured.rdbuf());
+    const Outcome outcome = mute ? Run({"play", "--mute"}) : Run({"play"});
+    std::cerr.rdbuf(console);
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_THAT(captured.str(), HasSubstr("parking-game run SCRIPT"));
+  }
 }
 
 TEST_F(CliTest, AScriptThatCannotBeReadExitsWithTwo) {

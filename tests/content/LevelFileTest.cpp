@@ -82,6 +82,12 @@ TEST(LevelFile, BadFieldsAreNamedWithWhatTheyNeed) {
          l["obstacles"][1]["size"] = {1, 2};
        },
        "bad.json: field \"obstacles[1].size\": expected an array of 3 numbers above 0"},
+      // Found by fuzzing: a size beyond a float's range read as infinity.
+      {[](json& l) {
+         l["obstacles"][1]["size"] = {1e39, 1, 1};
+       },
+       "bad.json: field \"obstacles[1].size\": expected an array of 3 numbers above 0, each "
+       "within a 32-bit float's range"},
       {[](json& l) { l["obstacles"][0]["kind"] = "tree"; },
        "bad.json: field \"obstacles[0].kind\": expected one of cone, barrier, parked-car, wall, "
        "not \"tree\""},
@@ -113,6 +119,12 @@ TEST(LevelFile, TextThatIsNotJsonIsRefusedWithWhere) {
   const std::string error = ErrorOf("{\"title\": \"x\",\n \"minutes\": }");
   EXPECT_EQ(error.rfind("bad.json: not valid JSON: ", 0), 0u) << error;
   EXPECT_NE(error.find("line 2"), std::string::npos) << error;
+}
+
+// Found by fuzzing: a number beyond what JSON numbers hold escaped as another exception.
+TEST(LevelFile, ANumberTooLargeToReadIsRefusedWithTheFile) {
+  const std::string error = ErrorOf(R"({"title": "x", "minutes": 1e400})");
+  EXPECT_EQ(error.rfind("bad.json: not valid JSON: ", 0), 0u) << error;
 }
 
 TEST(LevelFile, AFileOnDiskIsNamedByItsFileName) {

@@ -226,7 +226,12 @@ int Run(const Options& options) {
     waitpid(pid, &status, 0);
     midRun += WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 
-    const auto faults = CheckStore(store, seen);
+    std::vector<std::string> faults;
+    try {
+      faults = CheckStore(store, seen);
+    } catch (const std::exception& error) {
+      faults.push_back(std::string("the store cannot be reopened: ") + error.what());
+    }
     if (!faults.empty()) {
       ++failures;
       std::cerr << "kill " << round << " (seed " << options.seed << "):\n";

@@ -3,7 +3,9 @@
 #include "RenderFixture.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/Projector.h"
+#include "kits/vehicle/CarController.h"
 
 namespace test {
 namespace {
@@ -144,6 +146,59 @@ TEST_F(WorldPainterTest, AProjectorCastsAGlowOnTheGroundBelowIt) {
   const Color plain = groundBelow(false), lit = groundBelow(true);
   EXPECT_GT(lit.b, plain.b + 0.2f);
   EXPECT_NEAR(lit.r, plain.r, 0.25f);
+}
+
+TEST_F(WorldPainterTest, ACarCastsASoftShadowOnTheGroundUnderItsWheels) {
+  // The ground under the middle of the car is darker than the open ground, and the shadow
+  // follows the car's lowest wheel up onto a raised floor.
+  for (const float floor : {0.0f, 0.8f}) {
+    SCOPED_TRACE(floor);
+    auto groundBelow = [this, floor](bool withCar) {
+      Load("World", [withCar, floor](engine::Scene& scene) {
+        AddCamera(scene, {0, 8, -0.01f}, {0, floor, 0});
+        AddMesh(scene, "Ground", MeshShape::Plane, {0, floor, 0}, {50, 1, 50},
+                {0.6f, 0.6f, 0.6f, 1});
+        if (!withCar) return;
+        auto& car = scene.CreateRoot("Car");
+        car.GetTransform().SetPosition({0, floor + 0.6f, 2});  // its body clear of the middle
+        car.AddComponent<vehicle::CarController>().wheelRadius = 0.34f;
+        auto& wheel = car.AddChild("Wheel");
+        wheel.GetTransform().SetPosition({1, floor + 0.34f, 3});
+        wheel.AddComponent<engine::MeshRenderer>(MeshShape::Wheel, Vec3(0.68f, 0.68f, 0.25f),
+                                                 engine::Material{"Tyre", kRed});
+      });
+      return At(Draw(), {160, 90 + 6});
+    };
+    const Color open = groundBelow(false), shaded = groundBelow(true);
+    EXPECT_LT(shaded.r, open.r - 0.05f) << Text(open) << " / " << Text(shaded);
+  }
+}
+
+TEST_F(WorldPainterTest, AParticleBurstShowsInItsColourWhilePlayingAndIsGoneAfter) {
+  engine::Scene& scene = Load("World", [](engine::Scene& built) {
+    AddCamera(built, {0, 1, -8}, {0, 1, 0});
+    auto& prop = built.CreateRoot("Prop");
+    prop.GetTransform().SetPosition({0, 0.5f, 0});
+    auto& particles = prop.AddComponent<engine::ParticleSystem>();
+    particles.color = kGreen;
+    particles.duration = 0.6f;
+    particles.size = 0.5f;
+  });
+  auto* particles = scene.Find("Prop")->GetComponent<engine::ParticleSystem>();
+  EXPECT_EQ(LitPixels(Draw()), 0) << "not played yet";
+  particles->Play();
+  Frames(6);
+  const Surface burst = Draw();
+  EXPECT_GT(LitPixels(burst), 20);
+  int greenOnly = 0;
+  for (int y = 0; y < burst.Height(); ++y)
+    for (int x = 0; x < burst.Width(); ++x) {
+      const Color c = burst.Pixel(x, y);
+      if (c.r + c.g + c.b > 0.05f && c.r < 0.02f && c.b < 0.02f) ++greenOnly;
+    }
+  EXPECT_EQ(greenOnly, LitPixels(burst)) << "every lit pixel is the burst's colour";
+  Frames(40);
+  EXPECT_EQ(LitPixels(Draw()), 0) << "the burst has ended";
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
-// A person's session through the real window, driven from outside: a virtual X server of
-// the test's own, the game's window on it, and xdotool's mouse. Through the start-up bar
-// and its advertisement into the garage, past the daily reward, to the next car, bought
-// with exactly the balance; the save store shows the purchase after the window is closed.
+// A person's sessions through the real window, driven from outside: a virtual X server of
+// the test's own, the game's window on it, and xdotool's mouse and keyboard. Through the
+// start-up bar and its advertisement into the garage, past the daily reward, to the next
+// car, bought with exactly the balance; or to level 1, driven into its bay with the keys;
+// the save store shows what was done after the window is closed.
+// SDL writes the window's sound to a file meanwhile: a click is heard for each button,
+// and in free driving the engine rises with the speed.
 #include <gtest/gtest.h>
 #include <signal.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -17,6 +21,7 @@
 #include "app/GameSession.h"
 #include "app/TempFolder.h"
 #include "app/render/AdOverlay.h"
+#include "audio/Signal.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Scene.h"
@@ -94,6 +99,30 @@ WindowPoint AdCloseButton(WindowSize size) {
   return {static_cast<int>(centre.x), static_cast<int>(centre.y)};
 }
 
+// The stretches of sound in mono float samples, each a burst of at least one sample above
+// `level` after a quarter of a second or more of quiet.
+int Bursts(const std::vector<float>& samples, int rate, float level) {
+  int bursts = 0;
+  std::size_t quiet = static_cast<std::size_t>(rate);
+  for (float sample : samples) {
+    if (std::abs(sample) < level) {
+      ++quiet;
+      continue;
+    }
+    if (quiet >= static_cast<std::size_t>(rate / 4)) ++bursts;
+    quiet = 0;
+  }
+  return bursts;
+}
+
+std::vector<float> ReadSamples(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  const std::string bytes(std::istreambuf_iterator<char>(in), {});
+  std::vector<float> samples(bytes.size() / sizeof(float));
+  std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+  return samples;
+}
+
 // Waits until `done` holds, looking every tenth of a second; false at `limit`.
 bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
   const auto deadline = Clock::now() + limit;
@@ -147,6 +176,8 @@ class ScriptedSessionTest : public ::testing::Test {
   }
 
   std::string Store() const { return (folder_.Path() / "prefs.db").string(); }
+  // SDL writes the window's sound here, in mono float samples at 44.1 kHz.
+  std::filesystem::path Sound() const { return folder_.Path() / "sound.raw"; }
   // `most`, or what is left of the session if that is less.
   std::chrono::milliseconds Within(std::chrono::milliseconds most) const {
     const auto left =
@@ -171,8 +202,9 @@ class ScriptedSessionTest : public ::testing::Test {
     const std::vector<std::string> arguments = {GameProgram(), "play",        "--store",
                                                 Store(),       "--probe-url", kClosedPort,
                                                 "--size",      size_.Text()};
-    game_.emplace(arguments,
-                  std::vector<std::string>{"DISPLAY=" + display_, "WAYLAND_DISPLAY", kNoLeakCheck});
+    game_.emplace(arguments, std::vector<std::string>{"DISPLAY=" + display_, "WAYLAND_DISPLAY",
+                                                      kNoLeakCheck, "SDL_AUDIODRIVER=disk",
+                                                      "SDL_DISKAUDIOFILE=" + Sound().string()});
     const Finished found = Xdotool({"search", "--sync", "--name", kWindowTitle});
     ASSERT_EQ(found.status, 0) << "no window named " << kWindowTitle << ":\n" << game_->Output();
     window_ = found.output.substr(0, found.output.find('\n'));
@@ -282,6 +314,8 @@ TEST_F(ScriptedSessionTest, StartUpGarageNextCarAndItsPurchaseThroughTheWindow) 
 
   const Finished played = CloseWindow();
   EXPECT_EQ(played.status, 0) << played.output;
+  // Four presses of buttons (the ad's close button is the overlay's own).
+  EXPECT_EQ(Bursts(ReadSamples(Sound()), 44100, 0.05f), 4) << played.output;
 
   const std::map<std::string, int> saved = SavedInts();
   const std::map<std::string, int> bought = {{"BoughtCar1", 1}, {"CarIndex", 1}, {"Dollars", 0}};
@@ -289,6 +323,43 @@ TEST_F(ScriptedSessionTest, StartUpGarageNextCarAndItsPurchaseThroughTheWindow) 
     ASSERT_TRUE(saved.contains(key)) << key << " was not saved:\n" << played.output;
     EXPECT_EQ(saved.at(key), value) << key;
   }
+}
+
+// Into free driving, idling a while, then full throttle: the engine, as SDL wrote the
+// window's sound, hums throughout and rises in pitch and loudness with the speed.
+TEST_F(ScriptedSessionTest, InFreeDrivingTheEngineIsHeardRisingWithTheSpeed) {
+  const std::map<std::string, WindowPoint> at =
+      Centres("Garage", {"DailyRewardCloseButton", "PlayButton", "FreeModeButton"},
+              folder_.Path() / "layout.db", size_);
+  ASSERT_FALSE(HasFailure());
+
+  ASSERT_NO_FATAL_FAILURE(OpenWindow());
+  ASSERT_NO_FATAL_FAILURE(CloseInterstitialIntoScene(1, "garage"));
+  for (const char* name : {"DailyRewardCloseButton", "PlayButton", "FreeModeButton"})
+    Click(name, at.at(name));
+  ASSERT_NO_FATAL_FAILURE(CloseInterstitialIntoScene(2, "city"));
+  std::this_thread::sleep_for(kSettle);
+  const Finished drove = Xdotool({"keydown", "Up", "sleep", "8", "keyup", "Up"});
+  EXPECT_EQ(drove.status, 0) << drove.output;
+  const Finished played = CloseWindow();
+  EXPECT_EQ(played.status, 0) << played.output;
+
+  const std::vector<float> samples = ReadSamples(Sound());
+  // The hum is the stretch of sound at the end: idling at its start, at full throttle
+  // towards its end (the last quarter second is left out, the window closing).
+  constexpr std::size_t kRate = 44100, kQuarter = kRate / 4;
+  const std::span<const float> all(samples);
+  const std::size_t end = samples.size() / kQuarter * kQuarter;
+  std::size_t start = end;
+  while (start >= kQuarter && Rms(all.subspan(start - kQuarter, kQuarter)) > 0.02f)
+    start -= kQuarter;
+  ASSERT_GE(end - start, 5 * kRate) << "the engine was heard for less than the drive";
+  const auto idle = all.subspan(start + kRate / 2, kRate);
+  const auto fast = all.subspan(end - 5 * kRate / 4, kRate);
+  EXPECT_GT(RisingCrossings(fast), RisingCrossings(idle) * 1.04)
+      << RisingCrossings(idle) << " rising crossings a second idling, " << RisingCrossings(fast)
+      << " at full throttle";
+  EXPECT_GT(Rms(fast), Rms(idle) * 1.02f);
 }
 
 // Level 1 played with the keyboard from a fresh store: through the garage's career window

@@ -2,6 +2,7 @@
 // never half of one commit. The writers run in forked children killed with SIGKILL.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -142,6 +143,40 @@ TEST(CrashSafety, ChangesAfterTheLastCommitDieWithTheProcess) {
   EXPECT_EQ(store.GetInt("Dollars", 0), 100);
   EXPECT_TRUE(store.HasKey("BoughtCar0"));
   EXPECT_FALSE(store.HasKey("BoughtCar1"));
+}
+
+// A process killed in the middle of a transaction in rollback-journal mode (as the very
+// first start is, while it turns the new file to WAL) leaves a hot journal, which a
+// read-only look cannot roll back. Found by the kill test: the next start then stopped
+// with "attempt to write a readonly database".
+TEST(CrashSafety, AHotJournalLeftByAKillIsRolledBackOnTheNextStart) {
+  TempFolder folder;
+  const auto file = folder / "prefs.db";
+  { PreferenceStore::Open(file).store.SetInt("Dollars", 100); }
+  auto [pid, fd] = Spawn([&](int reportFd) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) _exit(3);
+    // A tiny cache makes the transaction spill its pages into the file before it commits.
+    const char* sql =
+        "PRAGMA journal_mode = DELETE; PRAGMA cache_size = 1; BEGIN;"
+        "CREATE TABLE filler(x);"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000)"
+        "  INSERT INTO filler SELECT randomblob(200) FROM n;"
+        "UPDATE parking_game_prefs SET value = 1 WHERE key = 'Dollars';";
+    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) _exit(4);
+    const std::int32_t ready = 1;
+    if (write(reportFd, &ready, sizeof ready) != sizeof ready) _exit(5);
+    pause();
+  });
+  std::int32_t ready = 0;
+  ASSERT_TRUE(ReadFrame(fd, ready));
+  KillAndReap(pid);
+  close(fd);
+  ASSERT_TRUE(std::filesystem::exists(file.string() + "-journal"));
+
+  auto [store, warning] = PreferenceStore::Open(file);
+  EXPECT_EQ(warning, std::nullopt);
+  EXPECT_EQ(store.GetInt("Dollars", 0), 100);
 }
 
 }  // namespace

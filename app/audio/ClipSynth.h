@@ -1,0 +1,22 @@
+#pragma once
+// The game ships no sound files: every clip is made here from its name. The props' hits
+// ("BinHit1", "HydrantHit2", "CrateHit3", ...), the car's "EngineLoop" and the window's
+// own "TyreScreech", "Click" and "Coin" each have a sound of their own; any other name
+// gets a plain tone, so a clip the content adds later is still heard.
+#include <string>
+#include <vector>
+
+namespace app::audio {
+
+inline constexpr const char* kScreechClip = "TyreScreech";
+inline constexpr float kScreechLength = 1.0f;  // seconds; it loops
+inline constexpr const char* kClickClip = "Click";
+inline constexpr float kClickLength = 0.05f;
+inline constexpr const char* kCoinClip = "Coin";
+inline constexpr float kCoinLength = 0.4f;
+
+// Mono samples in -1..1, `length` seconds long at `sampleRate`. A looping clip's end
+// runs on into its start without a step.
+std::vector<float> SynthesiseClip(const std::string& name, float length, int sampleRate);
+
+}  // namespace app::audio
