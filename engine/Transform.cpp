@@ -1,5 +1,6 @@
 #include "engine/Transform.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -64,8 +65,15 @@ Vec3 Transform::Position() const {
 
 void Transform::SetPosition(Vec3 position) {
   const Transform* parent = ParentOf(owner_);
-  localPosition_ =
-      parent ? Vec3(glm::inverse(parent->LocalToWorld()) * glm::vec4(position, 1)) : position;
+  SetLocalPosition(parent ? Vec3(glm::inverse(parent->LocalToWorld()) * glm::vec4(position, 1))
+                          : position);
+}
+
+std::uint64_t Transform::ChainStamp() const {
+  std::uint64_t highest = stamp_;
+  for (const Transform* parent = ParentOf(owner_); parent; parent = ParentOf(parent->owner_))
+    highest = std::max(highest, parent->stamp_);
+  return highest;
 }
 
 Quat Transform::Rotation() const {

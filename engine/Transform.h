@@ -2,6 +2,7 @@
 // Position, rotation and scale of a scene object relative to its parent. Left-handed,
 // y up, z forward. Euler angles are degrees (pitch x, yaw y, roll z), applied roll, then
 // pitch, then yaw, so pitch p and yaw a turn forward into (sin a cos p, -sin p, cos a cos p).
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -21,13 +22,25 @@ class Transform {
   explicit Transform(SceneObject& owner) : owner_(owner) {}
 
   Vec3 LocalPosition() const { return localPosition_; }
-  void SetLocalPosition(Vec3 position) { localPosition_ = position; }
+  void SetLocalPosition(Vec3 position) {
+    localPosition_ = position;
+    Touched();
+  }
   Quat LocalRotation() const { return localRotation_; }
-  void SetLocalRotation(Quat rotation) { localRotation_ = glm::normalize(rotation); }
+  void SetLocalRotation(Quat rotation) {
+    localRotation_ = glm::normalize(rotation);
+    Touched();
+  }
   Vec3 LocalEulerAngles() const { return EulerFromQuat(localRotation_); }
-  void SetLocalEulerAngles(Vec3 degrees) { localRotation_ = QuatFromEuler(degrees); }
+  void SetLocalEulerAngles(Vec3 degrees) {
+    localRotation_ = QuatFromEuler(degrees);
+    Touched();
+  }
   Vec3 LocalScale() const { return localScale_; }
-  void SetLocalScale(Vec3 scale) { localScale_ = scale; }
+  void SetLocalScale(Vec3 scale) {
+    localScale_ = scale;
+    Touched();
+  }
 
   Vec3 Position() const;
   void SetPosition(Vec3 position);
@@ -48,8 +61,18 @@ class Transform {
   glm::mat4 LocalToWorld() const;
   Vec3 TransformPoint(Vec3 local) const;
 
+  // A number no transform had before, taken whenever this one is set. The highest along
+  // the chain of parents changes whenever the world pose may have, so a copy of the
+  // world pose can tell cheaply that it is still right.
+  std::uint64_t Stamp() const { return stamp_; }
+  std::uint64_t ChainStamp() const;
+
  private:
+  void Touched() { stamp_ = ++lastStamp_; }
+
+  static inline std::uint64_t lastStamp_ = 0;
   SceneObject& owner_;
+  std::uint64_t stamp_ = ++lastStamp_;
   Vec3 localPosition_{0, 0, 0};
   Quat localRotation_{1, 0, 0, 0};
   Vec3 localScale_{1, 1, 1};

@@ -62,15 +62,29 @@ void FrameRenderer::Draw(engine::Scene* scene, int width, int height, const std:
   } else {
     world_.Draw(*scene, width, height);
   }
-  Surface& canvas = layer_.Canvas(width, height);
-  if (scene) {
-    DrawUi(*scene, canvas, text_);
-    DrawFade(canvas, FadeAmount(*scene));
+  // The flat layer is painted again only when what it shows has changed: most frames
+  // of a menu or of driving show the same UI as the frame before.
+  const float fade = scene ? FadeAmount(*scene) : 0;
+  const auto banner = BannerOnScreen(width, height);
+  const auto ad = AdOnScreen();
+  Digest digest;
+  digest.Add(width).Add(height).Add(fade).Add(note);
+  if (scene) digest.Add(UiFingerprint(*scene, static_cast<float>(height)));
+  if (banner) digest.Add(banner->left).Add(banner->top).Add(banner->right).Add(banner->bottom);
+  if (ad) digest.Add(ad->type).Add(ad->secondsLeft);
+  const bool changed = !layerDigest_ || *layerDigest_ != digest.Value();
+  if (changed) {
+    Surface& canvas = layer_.Canvas(width, height);
+    if (scene) {
+      DrawUi(*scene, canvas, text_);
+      DrawFade(canvas, fade);
+    }
+    if (banner) DrawBanner(canvas, text_, *banner);
+    if (ad) DrawAdOverlay(canvas, text_, *ad);
+    if (!note.empty()) DrawNote(canvas, text_, note);
+    layerDigest_ = digest.Value();
   }
-  if (const auto banner = BannerOnScreen(width, height)) DrawBanner(canvas, text_, *banner);
-  if (const auto ad = AdOnScreen()) DrawAdOverlay(canvas, text_, *ad);
-  if (!note.empty()) DrawNote(canvas, text_, note);
-  layer_.DrawOver();
+  layer_.DrawOver(changed);
 }
 
 void FrameRenderer::BindOffScreen(int width, int height) {

@@ -3,6 +3,9 @@
 // of the active scene, its UI, the scene switch's fade and the advertisements on screen.
 // The window and the scenario's screenshots draw through the same code, with OpenGL ES
 // 3.0: the window in its own context, screenshots in an off-screen one.
+#include <cstdint>
+#include <optional>
+
 #include "app/render/GlObjects.h"
 #include "app/render/Surface.h"
 #include "app/render/TextPainter.h"
@@ -45,6 +48,7 @@ class FrameRenderer {
   GlFramebuffer offScreen_;
   GlRenderbuffer colour_, depth_;
   int offScreenWidth_ = 0, offScreenHeight_ = 0;
+  std::optional<std::uint64_t> layerDigest_;  // what the layer's texture shows
 };
 
 }  // namespace app::render

@@ -57,8 +57,8 @@ Mesh Sphere() {
 }
 
 // A round solid along y: radius 0.5 at the bottom, `topRadius` at the top. Its caps are
-// part 1 within `hubRadius` of the axis and part 0 outside it.
-Mesh RoundSolid(float topRadius, float hubRadius = 0.5f) {
+// part 1.
+Mesh RoundSolid(float topRadius) {
   Mesh mesh;
   auto rim = [](int segment, float y, float radius) {
     const float around = 2 * std::numbers::pi_v<float> * segment / kRoundSegments;
@@ -66,11 +66,8 @@ Mesh RoundSolid(float topRadius, float hubRadius = 0.5f) {
   };
   auto addCap = [&](int segment, float y, float radius) {
     const Vec3 center(0, y, 0), outward(0, y, 0);
-    const float hub = std::min(hubRadius, radius);
-    const Vec3 hub0 = rim(segment, y, hub), hub1 = rim(segment + 1, y, hub);
-    mesh.triangles.push_back({{center, hub0, hub1}, outward, 1});
-    if (hub < radius)
-      AddQuad(mesh, hub0, rim(segment, y, radius), rim(segment + 1, y, radius), hub1, outward);
+    mesh.triangles.push_back(
+        {{center, rim(segment, y, radius), rim(segment + 1, y, radius)}, outward, 1});
   };
   const Vec3 apex(0, 0.5f, 0);
   for (int segment = 0; segment < kRoundSegments; ++segment) {
@@ -87,13 +84,35 @@ Mesh RoundSolid(float topRadius, float hubRadius = 0.5f) {
   return mesh;
 }
 
+// A tyre along x: tread blocks around its face with grooves between them, each side a
+// ring of tyre round the rim (part 1) in its middle.
 Mesh Wheel() {
-  // A cylinder turned so its axis lies along x, with a rim inside the tyre on each side.
-  Mesh mesh = RoundSolid(0.5f, 0.3f);
-  auto turn = [](Vec3 point) { return Vec3(point.y, point.x, point.z); };
-  for (auto& triangle : mesh.triangles) {
-    for (auto& corner : triangle.corners) corner = turn(corner);
-    triangle.outward = turn(triangle.outward);
+  constexpr int kBlocks = 18;  // tread blocks, as many grooves between them
+  constexpr float kGrooveRadius = 0.465f, kRimRadius = 0.3f;
+  Mesh mesh;
+  auto at = [](float x, float angle, float radius) {
+    return Vec3(x, radius * std::cos(angle), radius * std::sin(angle));
+  };
+  const int steps = 2 * kBlocks;
+  for (int step = 0; step < steps; ++step) {
+    const float a0 = 2 * std::numbers::pi_v<float> * step / steps;
+    const float a1 = 2 * std::numbers::pi_v<float> * (step + 1) / steps;
+    const bool block = step % 2 == 0;
+    const float radius = block ? 0.5f : kGrooveRadius;
+    const Vec3 outward = at(0, (a0 + a1) / 2, 1);
+    AddQuad(mesh, at(-0.5f, a0, radius), at(0.5f, a0, radius), at(0.5f, a1, radius),
+            at(-0.5f, a1, radius), outward);
+    // The groove's wall where this step ends, facing into the groove.
+    const Vec3 along(0, -std::sin(a1), std::cos(a1));
+    AddQuad(mesh, at(-0.5f, a1, kGrooveRadius), at(0.5f, a1, kGrooveRadius), at(0.5f, a1, 0.5f),
+            at(-0.5f, a1, 0.5f), block ? along : -along);
+    for (const float side : {-0.5f, 0.5f}) {
+      const Vec3 out(side, 0, 0);
+      mesh.triangles.push_back(
+          {{Vec3(side, 0, 0), at(side, a0, kRimRadius), at(side, a1, kRimRadius)}, out, 1});
+      AddQuad(mesh, at(side, a0, kRimRadius), at(side, a0, radius), at(side, a1, radius),
+              at(side, a1, kRimRadius), out);
+    }
   }
   return mesh;
 }

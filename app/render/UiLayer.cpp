@@ -32,7 +32,7 @@ Surface& UiLayer::Canvas(int width, int height) {
   return canvas_;
 }
 
-void UiLayer::DrawOver() {
+void UiLayer::DrawOver(bool repainted) {
   const int width = canvas_.Width(), height = canvas_.Height();
   if (width <= 0 || height <= 0) return;
   glActiveTexture(GL_TEXTURE0);
@@ -47,7 +47,7 @@ void UiLayer::DrawOver() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     textureWidth_ = width;
     textureHeight_ = height;
-  } else {
+  } else if (repainted) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
                     canvas_.Bytes().data());
   }

@@ -15,8 +15,9 @@ class UiLayer {
 
   // A transparent picture of this size to paint on, kept between frames.
   Surface& Canvas(int width, int height);
-  // Lays the canvas over the bound framebuffer's viewport.
-  void DrawOver();
+  // Lays the canvas over the bound framebuffer's viewport; `repainted` when it has
+  // changed since the last time, else the texture already holds it.
+  void DrawOver(bool repainted);
 
  private:
   Surface canvas_{0, 0};

@@ -78,4 +78,31 @@ void DrawUi(const engine::Scene& scene, Surface& surface, TextPainter& text) {
   }
 }
 
+std::uint64_t UiFingerprint(const engine::Scene& scene, float height) {
+  Digest digest;
+  for (const engine::Graphic* graphic : engine::GraphicsInDrawOrder(scene)) {
+    const engine::RectTransform* rect = graphic->Rect();
+    const PixelBox box = FromScreenRect(rect->ScreenRect(), height);
+    const Color color = ColorOf(*graphic);
+    digest.Add(box.left).Add(box.top).Add(box.right).Add(box.bottom);
+    digest.Add(color.r).Add(color.g).Add(color.b).Add(color.a);
+    if (const auto* image = dynamic_cast<const engine::Image*>(graphic)) {
+      digest.Add('i').Add(image->picture).Add(image->fillAmount);
+    } else if (const auto* raw = dynamic_cast<const engine::RawImage*>(graphic)) {
+      digest.Add('r').Add(raw->texture.get());
+      if (raw->texture) {
+        const engine::Texture& texture = *raw->texture;
+        digest.Add(texture.width).Add(texture.height);
+        digest.AddBytes(texture.pixels.data(), texture.pixels.size());
+      }
+    } else if (const auto* label = dynamic_cast<const engine::Label*>(graphic)) {
+      digest.Add('l')
+          .Add(label->text)
+          .Add(label->fontSize * rect->ScaleFactor())
+          .Add(label->alignment);
+    }
+  }
+  return digest.Value();
+}
+
 }  // namespace app::render

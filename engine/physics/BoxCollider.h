@@ -12,6 +12,7 @@ class BoxCollider : public Collider {
   Vec3 size{1, 1, 1};
 
   ColliderGeometry Geometry() const override;
+  Shape OwnShape() const override { return {center, size}; }
   void Describe(nlohmann::json& out) const override;
 };
 

@@ -15,8 +15,10 @@ Collider::~Collider() {
 
 Rigidbody* Collider::AttachedRigidbody() const {
   for (SceneObject* object = &Object(); object; object = object->Parent())
-    for (Rigidbody* body : object->GetComponents<Rigidbody>())
-      if (body->IsActiveAndEnabled()) return body;
+    for (const auto& component : object->Components())
+      if (auto* body = dynamic_cast<Rigidbody*>(component.get());
+          body && body->IsActiveAndEnabled())
+        return body;
   return nullptr;
 }
 

@@ -30,6 +30,15 @@ class Collider : public Component {
 
   // Where the collider is now, from its object's world transform.
   virtual ColliderGeometry Geometry() const = 0;
+  // The collider's own numbers its geometry is made from: while they and the transforms
+  // of its object and the parents stay the same, so does the geometry.
+  struct Shape {
+    Vec3 center{0, 0, 0};
+    Vec3 size{0, 0, 0};  // a box's size; a sphere's radius in x
+
+    bool operator==(const Shape&) const = default;
+  };
+  virtual Shape OwnShape() const = 0;
   // The nearest active and enabled body on this object or above; nullptr for none.
   Rigidbody* AttachedRigidbody() const;
 
@@ -43,6 +52,7 @@ class Collider : public Component {
  private:
   friend class PhysicsWorld;
   PhysicsWorld* world_ = nullptr;  // the world holding this collider's solver object
+  int sceneIndex_ = -1;            // its place among the colliders taking part, in scene order
 };
 
 }  // namespace engine

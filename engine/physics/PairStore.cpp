@@ -1,9 +1,34 @@
 #include "engine/physics/PairStore.h"
 
 #include <algorithm>
-#include <set>
+#include <functional>
 
 namespace engine {
+namespace {
+
+// Pointer pairs ordered as std::less orders pointers, which is a total order.
+bool KeyLess(const std::pair<const Collider*, const Collider*>& x,
+             const std::pair<const Collider*, const Collider*>& y) {
+  const std::less<const Collider*> less;
+  if (x.first != y.first) return less(x.first, y.first);
+  return less(x.second, y.second);
+}
+
+// Appends the entries that `leaves` picks to `out` and closes the gaps, keeping the
+// order of the rest (std::stable_partition would take a buffer from the heap).
+template <class Entry, class Leaves>
+void MoveOut(std::vector<Entry>& entries, std::vector<Entry>& out, Leaves leaves) {
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (leaves(entries[i]))
+      out.push_back(entries[i]);
+    else
+      entries[kept++] = entries[i];
+  }
+  entries.resize(kept);
+}
+
+}  // namespace
 
 PairStore& PairStore::Instance() {
   // Never destroyed: colliders freed while the program exits still forget their pairs.
@@ -16,48 +41,49 @@ PairStore::Key PairStore::KeyOf(const Collider& a, const Collider& b) {
 }
 
 bool PairStore::Contains(Collider& a, Collider& b) const {
-  return pairs_.contains(KeyOf(a, b));
+  const Key key = KeyOf(a, b);
+  const auto found = std::lower_bound(
+      pairs_.begin(), pairs_.end(), key,
+      [](const Entry& entry, const Key& wanted) { return KeyLess(entry.key, wanted); });
+  return found != pairs_.end() && found->key == key;
 }
 
 void PairStore::Add(Collider& a, Collider& b, bool trigger) {
-  pairs_.emplace(KeyOf(a, b), Entry{&a, &b, trigger, nextSerial_++});
+  const Key key = KeyOf(a, b);
+  const auto at = std::lower_bound(
+      pairs_.begin(), pairs_.end(), key,
+      [](const Entry& entry, const Key& wanted) { return KeyLess(entry.key, wanted); });
+  if (at != pairs_.end() && at->key == key) return;
+  pairs_.insert(at, Entry{key, &a, &b, trigger, nextSerial_++});
 }
 
-std::vector<PairStore::Pair> PairStore::InBeginOrder(std::vector<Entry> entries) {
+void PairStore::InBeginOrder(std::vector<Entry>& entries, std::vector<Pair>& pairs) {
   std::sort(entries.begin(), entries.end(),
             [](const Entry& x, const Entry& y) { return x.serial < y.serial; });
-  std::vector<Pair> pairs;
+  pairs.clear();
   for (const Entry& entry : entries) pairs.push_back({entry.first, entry.second, entry.trigger});
-  return pairs;
 }
 
-std::vector<PairStore::Pair> PairStore::KeepOnly(
-    const std::vector<std::pair<Collider*, Collider*>>& kept) {
-  std::set<Key> keep;
-  for (const auto& [a, b] : kept) keep.insert(KeyOf(*a, *b));
-  std::vector<Entry> ended;
-  for (auto it = pairs_.begin(); it != pairs_.end();) {
-    if (keep.contains(it->first)) {
-      ++it;
-    } else {
-      ended.push_back(it->second);
-      it = pairs_.erase(it);
-    }
-  }
-  return InBeginOrder(std::move(ended));
+void PairStore::KeepOnly(const std::vector<std::pair<Collider*, Collider*>>& kept,
+                         std::vector<Pair>& ended) {
+  keep_.clear();
+  for (const auto& [a, b] : kept) keep_.push_back(KeyOf(*a, *b));
+  std::sort(keep_.begin(), keep_.end(), KeyLess);
+  ended_.clear();
+  MoveOut(pairs_, ended_, [&](const Entry& entry) {
+    return !std::binary_search(keep_.begin(), keep_.end(), entry.key, KeyLess);
+  });
+  InBeginOrder(ended_, ended);
 }
 
 std::vector<PairStore::Pair> PairStore::RemoveAll(const Collider& collider) {
   std::vector<Entry> removed;
-  for (auto it = pairs_.begin(); it != pairs_.end();) {
-    if (it->first.first == &collider || it->first.second == &collider) {
-      removed.push_back(it->second);
-      it = pairs_.erase(it);
-    } else {
-      ++it;
-    }
-  }
-  return InBeginOrder(std::move(removed));
+  MoveOut(pairs_, removed, [&](const Entry& entry) {
+    return entry.key.first == &collider || entry.key.second == &collider;
+  });
+  std::vector<Pair> pairs;
+  InBeginOrder(removed, pairs);
+  return pairs;
 }
 
 }  // namespace engine

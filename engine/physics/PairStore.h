@@ -3,7 +3,6 @@
 // physics step: what tells a new contact from a lasting one. A pair never outlives its
 // colliders: a collider forgets its pairs when it is freed.
 #include <cstdint>
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -23,8 +22,9 @@ class PairStore {
 
   bool Contains(Collider& a, Collider& b) const;
   void Add(Collider& a, Collider& b, bool trigger);
-  // Removes every pair not in `kept` and returns them, oldest first.
-  std::vector<Pair> KeepOnly(const std::vector<std::pair<Collider*, Collider*>>& kept);
+  // Removes every pair not in `kept` and puts them in `ended`, oldest first. Both lists
+  // keep their capacity, so a step that changes nothing allocates nothing.
+  void KeepOnly(const std::vector<std::pair<Collider*, Collider*>>& kept, std::vector<Pair>& ended);
   // Removes the pairs of `collider` and returns them, oldest first.
   std::vector<Pair> RemoveAll(const Collider& collider);
   bool Empty() const { return pairs_.empty(); }
@@ -32,15 +32,18 @@ class PairStore {
  private:
   using Key = std::pair<const Collider*, const Collider*>;
   struct Entry {
+    Key key;
     Collider* first;
     Collider* second;
     bool trigger;
     std::uint64_t serial;  // begin order, so events do not depend on addresses
   };
   static Key KeyOf(const Collider& a, const Collider& b);
-  static std::vector<Pair> InBeginOrder(std::vector<Entry> entries);
+  static void InBeginOrder(std::vector<Entry>& entries, std::vector<Pair>& pairs);
 
-  std::map<Key, Entry> pairs_;
+  std::vector<Entry> pairs_;  // sorted by key
+  std::vector<Key> keep_;     // KeepOnly's sorted keys
+  std::vector<Entry> ended_;  // KeepOnly's removed entries
   std::uint64_t nextSerial_ = 0;
 };
 

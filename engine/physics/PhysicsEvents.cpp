@@ -10,9 +10,10 @@ namespace engine {
 namespace {
 
 // Snapshot of the components that hear about `collider`: a hook may add components,
-// and everything here stays allocated until the end of the frame.
-std::vector<Component*> Recipients(Collider& collider) {
-  std::vector<Component*> recipients;
+// and everything here stays allocated until the end of the frame. Filled into `recipients`,
+// which keeps its capacity.
+void Recipients(Collider& collider, std::vector<Component*>& recipients) {
+  recipients.clear();
   auto addFrom = [&](SceneObject& object) {
     if (!object.IsLive() || !object.ActiveInHierarchy()) return;
     for (const auto& component : object.Components())
@@ -22,12 +23,24 @@ std::vector<Component*> Recipients(Collider& collider) {
   addFrom(collider.Object());
   if (Rigidbody* body = collider.AttachedRigidbody(); body && &body->Object() != &collider.Object())
     addFrom(body->Object());
-  return recipients;
 }
+
+// Spare snapshot lists, one per delivery in progress: a hook may raise events of its own
+// (destroying a collider tells its triggers at once), so deliveries nest.
+std::vector<std::vector<Component*>> spareLists;
+std::size_t listsInUse = 0;
 
 template <class Hook>
 void Deliver(Collider& receiver, const char* hookName, Hook hook) {
-  for (Component* component : Recipients(receiver)) {
+  if (listsInUse == spareLists.size()) spareLists.emplace_back();
+  const std::size_t mine = listsInUse++;
+  struct Release {
+    ~Release() { --listsInUse; }
+  } release;
+  Recipients(receiver, spareLists[mine]);
+  // By index: a nested delivery may add a spare list, which moves this one.
+  for (std::size_t i = 0; i < spareLists[mine].size(); ++i) {
+    Component* component = spareLists[mine][i];
     if (component->IsDestroyed()) continue;
     Lifecycle::Call(*component, hookName, [&] { hook(*component); });
   }

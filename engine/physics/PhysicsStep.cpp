@@ -15,10 +15,12 @@
 namespace engine {
 namespace {
 
+// One step's events. The lists are kept from step to step for their capacity.
 struct Events {
   std::vector<std::pair<Contact, Contact>> collisions;  // for the first side, the second
   std::vector<std::pair<Collider*, Collider*>> entered;
   std::vector<PairStore::Pair> ended;
+  std::vector<std::pair<Collider*, Collider*>> current;  // every pair found this step
 };
 
 Contact ContactFor(Collider& self, Collider& other, Vec3 point, Vec3 normalTowardsSelf,
@@ -27,10 +29,12 @@ Contact ContactFor(Collider& self, Collider& other, Vec3 point, Vec3 normalTowar
       &self, &other, other.AttachedRigidbody(), point, normalTowardsSelf, velocity - otherVelocity};
 }
 
-Events Detect(const PhysicsWorld& world) {
+void Detect(PhysicsWorld& world, Events& events) {
   PairStore& store = PairStore::Instance();
-  Events events;
-  std::vector<std::pair<Collider*, Collider*>> current;
+  events.collisions.clear();
+  events.entered.clear();
+  std::vector<std::pair<Collider*, Collider*>>& current = events.current;
+  current.clear();
   for (const PhysicsWorld::Touch& touch : world.Touching()) {
     current.emplace_back(touch.first, touch.second);
     if (store.Contains(*touch.first, *touch.second)) continue;
@@ -47,8 +51,7 @@ Events Detect(const PhysicsWorld& world) {
     store.Add(*first, *second, true);
     events.entered.emplace_back(first, second);
   }
-  events.ended = store.KeepOnly(current);
-  return events;
+  store.KeepOnly(current, events.ended);
 }
 
 void Deliver(const Events& events) {
@@ -85,9 +88,13 @@ void StepPhysics(Scene& scene, float delta) {
     // Hooks of the previous step may have moved, switched off or added colliders.
     world.Sync(scene);
     world.Step(static_cast<float>(Physics::kStep));
-    Deliver(Detect(world));
+    static Events events;
+    Detect(world, events);
+    Deliver(events);
   }
-  for (Rigidbody* body : scene.FindComponents<Rigidbody>(true)) body->ClearForce();
+  static std::vector<Rigidbody*> bodies;
+  scene.FindComponents(bodies, true);
+  for (Rigidbody* body : bodies) body->ClearForce();
 }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
-#include <functional>
+#include <cstdint>
 #include <map>
 
 #include "engine/Scene.h"
@@ -27,10 +27,45 @@ struct PhysicsWorld::Impl {
 
   std::map<const Rigidbody*, std::unique_ptr<BodyEntry>> bodies;
   std::map<const Collider*, std::unique_ptr<LoneEntry>> lones;
-  std::map<const Collider*, int> sceneIndex;  // of the colliders taking part, this step
-  std::vector<BodyEntry*> bodyOrder;          // simulated bodies in scene order
-  std::vector<LoneEntry*> triggerOrder;       // triggers in scene order
+  std::vector<BodyEntry*> bodyOrder;     // simulated bodies in scene order
+  std::vector<LoneEntry*> triggerOrder;  // triggers in scene order
   long nextSerial = 0;
+
+  // What takes part, as found at the scene version `viewVersion`; each slot is the map's
+  // entry for it, which stays put until the entry is dropped (which clears `viewValid`).
+  struct LoneView {
+    Collider* collider;
+    Rigidbody* body;
+    std::unique_ptr<LoneEntry>* slot;
+  };
+  struct BodyView {
+    Rigidbody* body;
+    std::vector<Collider*> parts;  // in scene order
+  };
+  struct WheelView {
+    VehicleWheels* wheels;
+    Rigidbody* body;
+  };
+  struct Taking {
+    Collider* collider;
+    bool trigger;  // as it was when the view was made
+  };
+  bool viewValid = false;
+  std::uint64_t viewVersion = 0;
+  std::vector<Taking> taking;  // every active, enabled collider in scene order
+  std::vector<LoneView> loneViews;
+  std::vector<BodyView> bodyViews;  // in scene order of the bodies
+  std::vector<WheelView> wheelViews;
+
+  // Room reused from step to step.
+  std::vector<Collider*> sceneColliders;
+  std::vector<Rigidbody*> sceneBodies;
+  std::vector<VehicleWheels*> sceneWheels;
+  std::vector<ColliderGeometry> local;
+  std::vector<Touch> touches;
+  std::vector<std::pair<Collider*, Collider*>> overlaps;
+  std::vector<const btCollisionObject*> near;
+  std::vector<Collider*> overlapping;
 
   Impl() {
     world.setGravity({0, -Physics::kGravity, 0});
@@ -64,16 +99,108 @@ struct PhysicsWorld::Impl {
     entry.vehicle.reset();
   }
 
-  int IndexOf(const Collider* collider) const {
-    const auto found = sceneIndex.find(collider);
-    return found == sceneIndex.end() ? -1 : found->second;
+  static int IndexOf(const Collider* collider) { return collider->sceneIndex_; }
+
+  bool ViewCurrent(const Scene& scene) const {
+    if (!viewValid || viewVersion != scene.Version()) return false;
+    return std::all_of(taking.begin(), taking.end(), [](const Taking& taken) {
+      return taken.collider->isTrigger == taken.trigger;
+    });
+  }
+
+  void MakeView(Scene& scene) {
+    taking.clear();
+    loneViews.clear();
+    bodyViews.clear();
+    wheelViews.clear();
+    std::vector<std::pair<Rigidbody*, std::vector<Collider*>>> parts;
+    scene.FindComponents(sceneColliders);
+    for (Collider* collider : sceneColliders) {
+      if (!collider->IsActiveAndEnabled()) continue;
+      collider->sceneIndex_ = static_cast<int>(taking.size());
+      taking.push_back({collider, collider->isTrigger});
+      Rigidbody* body = collider->AttachedRigidbody();
+      if (body && !collider->isTrigger) {
+        auto held = std::find_if(parts.begin(), parts.end(),
+                                 [&](const auto& entry) { return entry.first == body; });
+        if (held == parts.end()) held = parts.insert(parts.end(), {body, {}});
+        held->second.push_back(collider);
+        continue;
+      }
+      loneViews.push_back({collider, body, &lones[collider]});
+    }
+    scene.FindComponents(sceneBodies);
+    for (Rigidbody* body : sceneBodies) {
+      if (!body->IsActiveAndEnabled()) continue;
+      const auto held = std::find_if(parts.begin(), parts.end(),
+                                     [&](const auto& entry) { return entry.first == body; });
+      if (held != parts.end()) bodyViews.push_back({body, std::move(held->second)});
+    }
+    scene.FindComponents(sceneWheels);
+    for (VehicleWheels* wheels : sceneWheels) {
+      Rigidbody* body = wheels->GetComponent<Rigidbody>();
+      if (wheels->IsActiveAndEnabled() && body) wheelViews.push_back({wheels, body});
+    }
+    viewVersion = scene.Version();
+    viewValid = true;
+  }
+
+  // Brings the solver objects of the view in line with the scene.
+  void SyncView() {
+    for (const LoneView& view : loneViews) SyncLone(*view.collider, view.body, *view.slot);
+    bodyOrder.clear();
+    for (const BodyView& view : bodyViews) SyncBody(*view.body, view.parts);
+    for (const WheelView& view : wheelViews) {
+      const auto entry = bodies.find(view.body);
+      if (entry != bodies.end() && entry->second->seen) SyncVehicle(*entry->second, *view.wheels);
+    }
+  }
+
+  // Drops the solver objects of what left the view, in the order they were made, so the
+  // solver's lists stay the same run to run.
+  void DropUnseen() {
+    struct Gone {
+      long serial;
+      const Rigidbody* body;
+      const Collider* collider;
+    };
+    std::vector<Gone> gone;
+    for (auto& [body, entry] : bodies) {
+      if (!entry->seen)
+        gone.push_back({entry->serial, body, nullptr});
+      else if (entry->vehicle && !entry->vehicle->seen)
+        DropVehicle(*entry);
+    }
+    for (auto& [collider, entry] : lones)
+      if (!entry->seen) gone.push_back({entry->serial, nullptr, collider});
+    std::sort(gone.begin(), gone.end(),
+              [](const Gone& a, const Gone& b) { return a.serial < b.serial; });
+    for (const Gone& drop : gone) {
+      if (drop.body) {
+        Drop(*bodies[drop.body]);
+        bodies.erase(drop.body);
+      } else {
+        Drop(*lones[drop.collider]);
+        lones.erase(drop.collider);
+      }
+    }
   }
 
   // ---- scenery and triggers: one solver object per collider
 
-  void SyncLone(Collider& collider, Rigidbody* body) {
+  // Whether `entry` was placed from the transforms and numbers `collider` has now.
+  static bool StillPlaced(const LoneEntry& entry, const Collider& collider) {
+    return entry.stamp != 0 && entry.stamp == collider.GetTransform().ChainStamp() &&
+           entry.ownShape == collider.OwnShape();
+  }
+
+  void SyncLone(Collider& collider, Rigidbody* body, std::unique_ptr<LoneEntry>& slot) {
+    if (slot && slot->trigger == collider.isTrigger && StillPlaced(*slot, collider)) {
+      slot->body = body;
+      slot->seen = true;
+      return;
+    }
     const ColliderGeometry geometry = collider.Geometry();
-    auto& slot = lones[&collider];
     if (slot && slot->trigger != collider.isTrigger) {
       Drop(*slot);
       slot.reset();
@@ -100,6 +227,8 @@ struct PhysicsWorld::Impl {
     } else if (!(slot->geometry == geometry)) {
       Place(*slot, geometry);
     }
+    slot->stamp = collider.GetTransform().ChainStamp();
+    slot->ownShape = collider.OwnShape();
     slot->body = body;
     slot->seen = true;
   }
@@ -120,7 +249,7 @@ struct PhysicsWorld::Impl {
     const Transform& transform = body.GetTransform();
     const Vec3 position = transform.Position();
     const Quat rotation = transform.Rotation();
-    std::vector<ColliderGeometry> local;
+    local.clear();
     for (Collider* part : parts) local.push_back(InBodySpace(part->Geometry(), position, rotation));
 
     auto& slot = bodies[&body];
@@ -158,7 +287,7 @@ struct PhysicsWorld::Impl {
   }
 
   void Build(Rigidbody& body, std::unique_ptr<BodyEntry>& slot, const std::vector<Collider*>& parts,
-             std::vector<ColliderGeometry> local, Vec3 position, Quat rotation) {
+             const std::vector<ColliderGeometry>& local, Vec3 position, Quat rotation) {
     if (slot) {
       DropVehicle(*slot);
       world.removeRigidBody(slot->solver.get());
@@ -169,7 +298,7 @@ struct PhysicsWorld::Impl {
     BodyEntry& entry = *slot;
     entry.body = &body;
     entry.parts = parts;
-    entry.local = std::move(local);
+    entry.local = local;
     entry.centerOfMass = CenterOfMass(entry.local);
     entry.childShapes.clear();
     entry.shape = std::make_unique<btCompoundShape>(false, static_cast<int>(parts.size()));
@@ -275,65 +404,21 @@ PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::Sync(Scene& scene) {
   Impl& impl = *impl_;
-  impl.sceneIndex.clear();
-  impl.bodyOrder.clear();
-  impl.triggerOrder.clear();
+  if (impl.ViewCurrent(scene)) {
+    impl.SyncView();
+    return;
+  }
   for (auto& [body, entry] : impl.bodies) {
     entry->seen = false;
     if (entry->vehicle) entry->vehicle->seen = false;
   }
   for (auto& [collider, entry] : impl.lones) entry->seen = false;
-
-  std::vector<std::pair<Rigidbody*, std::vector<Collider*>>> parts;
-  for (Collider* collider : scene.FindComponents<Collider>()) {
-    if (!collider->IsActiveAndEnabled()) continue;
-    impl.sceneIndex[collider] = static_cast<int>(impl.sceneIndex.size());
-    Rigidbody* body = collider->AttachedRigidbody();
-    if (body && !collider->isTrigger) {
-      auto held = std::find_if(parts.begin(), parts.end(),
-                               [&](const auto& entry) { return entry.first == body; });
-      if (held == parts.end()) held = parts.insert(parts.end(), {body, {}});
-      held->second.push_back(collider);
-      continue;
-    }
-    impl.SyncLone(*collider, body);
-    if (collider->isTrigger) impl.triggerOrder.push_back(impl.lones[collider].get());
-  }
-  for (Rigidbody* body : scene.FindComponents<Rigidbody>()) {
-    if (!body->IsActiveAndEnabled()) continue;
-    const auto held = std::find_if(parts.begin(), parts.end(),
-                                   [&](const auto& entry) { return entry.first == body; });
-    if (held != parts.end()) impl.SyncBody(*body, held->second);
-  }
-  for (VehicleWheels* wheels : scene.FindComponents<VehicleWheels>()) {
-    Rigidbody* body = wheels->GetComponent<Rigidbody>();
-    if (!wheels->IsActiveAndEnabled() || !body) continue;
-    const auto entry = impl.bodies.find(body);
-    if (entry != impl.bodies.end() && entry->second->seen)
-      impl.SyncVehicle(*entry->second, *wheels);
-  }
-
-  // Dropped in the order they were made, so the solver's lists stay the same run to run.
-  std::vector<std::pair<long, std::function<void()>>> gone;
-  for (auto& [body, entry] : impl.bodies) {
-    if (!entry->seen) {
-      gone.emplace_back(entry->serial, [&impl, key = body] {
-        impl.Drop(*impl.bodies[key]);
-        impl.bodies.erase(key);
-      });
-    } else if (entry->vehicle && !entry->vehicle->seen) {
-      impl.DropVehicle(*entry);
-    }
-  }
-  for (auto& [collider, entry] : impl.lones)
-    if (!entry->seen)
-      gone.emplace_back(entry->serial, [&impl, key = collider] {
-        impl.Drop(*impl.lones[key]);
-        impl.lones.erase(key);
-      });
-  std::sort(gone.begin(), gone.end(),
-            [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (auto& [serial, drop] : gone) drop();
+  impl.MakeView(scene);
+  impl.SyncView();
+  impl.triggerOrder.clear();
+  for (const Impl::LoneView& view : impl.loneViews)
+    if (view.collider->isTrigger) impl.triggerOrder.push_back(view.slot->get());
+  impl.DropUnseen();
 }
 
 void PhysicsWorld::Step(float seconds) {
@@ -364,14 +449,19 @@ void PhysicsWorld::Step(float seconds) {
     if (entry->vehicle) ReadWheels(*entry->vehicle);
   }
   // Triggers carried by bodies follow them before overlaps are looked for.
-  for (LoneEntry* entry : impl.triggerOrder)
-    if (entry->body) impl.Place(*entry, entry->collider->Geometry());
+  for (LoneEntry* entry : impl.triggerOrder) {
+    if (!entry->body || impl.StillPlaced(*entry, *entry->collider)) continue;
+    impl.Place(*entry, entry->collider->Geometry());
+    entry->stamp = entry->collider->GetTransform().ChainStamp();
+    entry->ownShape = entry->collider->OwnShape();
+  }
 }
 
-std::vector<PhysicsWorld::Touch> PhysicsWorld::Touching() const {
-  const Impl& impl = *impl_;
-  std::vector<Touch> touches;
-  btCollisionDispatcher& dispatcher = const_cast<btCollisionDispatcher&>(impl.dispatcher);
+const std::vector<PhysicsWorld::Touch>& PhysicsWorld::Touching() {
+  Impl& impl = *impl_;
+  std::vector<Touch>& touches = impl.touches;
+  touches.clear();
+  btCollisionDispatcher& dispatcher = impl.dispatcher;
   for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
     const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
     const btCollisionObject* a = manifold.getBody0();
@@ -406,12 +496,13 @@ std::vector<PhysicsWorld::Touch> PhysicsWorld::Touching() const {
   return touches;
 }
 
-std::vector<std::pair<Collider*, Collider*>> PhysicsWorld::TriggerOverlaps() const {
-  const Impl& impl = *impl_;
-  std::vector<std::pair<Collider*, Collider*>> overlaps;
+const std::vector<std::pair<Collider*, Collider*>>& PhysicsWorld::TriggerOverlaps() {
+  Impl& impl = *impl_;
+  std::vector<std::pair<Collider*, Collider*>>& overlaps = impl.overlaps;
+  overlaps.clear();
   for (const LoneEntry* trigger : impl.triggerOrder) {
-    for (Collider* other :
-         Overlapping(const_cast<btDiscreteDynamicsWorld&>(impl.world), *trigger->solver)) {
+    Overlapping(impl.world, *trigger->solver, impl.near, impl.overlapping);
+    for (Collider* other : impl.overlapping) {
       if (&other->Object() == &trigger->collider->Object()) continue;
       if (trigger->body && other->AttachedRigidbody() == trigger->body) continue;
       auto pair = std::pair(trigger->collider, other);
@@ -441,6 +532,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, flo
 
 void PhysicsWorld::Forget(const Collider& collider) {
   Impl& impl = *impl_;
+  impl.viewValid = false;
   if (const auto lone = impl.lones.find(&collider); lone != impl.lones.end()) {
     impl.Drop(*lone->second);
     impl.triggerOrder.erase(
@@ -460,6 +552,7 @@ void PhysicsWorld::Forget(const Collider& collider) {
 
 void PhysicsWorld::Forget(const Rigidbody& body) {
   Impl& impl = *impl_;
+  impl.viewValid = false;
   const auto found = impl.bodies.find(&body);
   if (found == impl.bodies.end()) return;
   impl.Drop(*found->second);

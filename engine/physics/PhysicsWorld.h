@@ -35,13 +35,16 @@ class PhysicsWorld {
 
   // Adds, updates and drops solver objects so they match the scene's active colliders,
   // bodies and wheel sets; teleports bodies whose objects were moved by their owners.
+  // Which colliders, bodies and wheel sets take part is looked up again only when the
+  // scene's version changed (or a collider became or stopped being a trigger).
   void Sync(Scene& scene);
   // One solver step of `seconds`, with the bodies' pending forces and the wheel
   // controls applied; then the moved bodies and wheels are copied back.
   void Step(float seconds);
-  // Solid pairs touching now, and trigger pairs overlapping now, in scene order.
-  std::vector<Touch> Touching() const;
-  std::vector<std::pair<Collider*, Collider*>> TriggerOverlaps() const;
+  // Solid pairs touching now, and trigger pairs overlapping now, in scene order. The
+  // lists are the world's own, valid until the next call.
+  const std::vector<Touch>& Touching();
+  const std::vector<std::pair<Collider*, Collider*>>& TriggerOverlaps();
   std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance,
                                     bool hitTriggers) const;
 

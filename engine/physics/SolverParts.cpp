@@ -126,22 +126,25 @@ void EachPiece(const btCollisionObject& object, Visit visit) {
 
 }  // namespace
 
-std::vector<Collider*> Overlapping(btCollisionWorld& world, btCollisionObject& object) {
+void Overlapping(btCollisionWorld& world, btCollisionObject& object,
+                 std::vector<const btCollisionObject*>& near, std::vector<Collider*>& colliders) {
   struct Near : btBroadphaseAabbCallback {
-    std::vector<const btCollisionObject*> objects;
+    explicit Near(std::vector<const btCollisionObject*>& objects) : objects(objects) {}
+    std::vector<const btCollisionObject*>& objects;
     bool process(const btBroadphaseProxy* proxy) override {
       if (proxy->m_collisionFilterGroup & (kBodies | kScenery | kTriggers))
         objects.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
       return true;
     }
-  } near;
+  } found(near);
+  near.clear();
   btVector3 low, high;
   object.getCollisionShape()->getAabb(object.getWorldTransform(), low, high);
-  world.getBroadphase()->aabbTest(low, high, near);
+  world.getBroadphase()->aabbTest(low, high, found);
 
-  std::vector<Collider*> colliders;
+  colliders.clear();
   EachPiece(object, [&](const btConvexShape& shape, const btTransform& pose, int) {
-    for (const btCollisionObject* other : near.objects) {
+    for (const btCollisionObject* other : near) {
       if (other == &object) continue;
       EachPiece(*other, [&](const btConvexShape& otherShape, const btTransform& otherPose,
                             int part) {
@@ -152,7 +155,6 @@ std::vector<Collider*> Overlapping(btCollisionWorld& world, btCollisionObject& o
       });
     }
   });
-  return colliders;
 }
 
 std::optional<RayHit> NearestRayHit(const btCollisionWorld& world, Vec3 from, Vec3 to, int groups,

@@ -4,6 +4,7 @@
 #include <BulletDynamics/Vehicle/btRaycastVehicle.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -82,6 +83,10 @@ struct LoneEntry {
   long serial = 0;
   bool trigger = false;
   ColliderGeometry geometry;
+  // What `geometry` was made from: the transforms' chain stamp (0 for not known) and the
+  // collider's own numbers. While both hold, the geometry need not be made again.
+  std::uint64_t stamp = 0;
+  Collider::Shape ownShape;
   std::unique_ptr<btCollisionShape> shape;
   std::unique_ptr<btCollisionObject> solver;
   bool seen = false;
@@ -103,8 +108,10 @@ Collider* ColliderOf(const btCollisionObject* object, int part);
 bool Moves(const btCollisionObject* object);  // a body that is not kinematic
 Vec3 VelocityBefore(const btCollisionObject* object);
 
-// The colliders overlapping `object` now (touching is not overlapping).
-std::vector<Collider*> Overlapping(btCollisionWorld& world, btCollisionObject& object);
+// The colliders overlapping `object` now (touching is not overlapping), into `colliders`;
+// `near` is room for the broadphase's candidates. Both keep their capacity.
+void Overlapping(btCollisionWorld& world, btCollisionObject& object,
+                 std::vector<const btCollisionObject*>& near, std::vector<Collider*>& colliders);
 
 struct RayHit {
   const btCollisionObject* object;

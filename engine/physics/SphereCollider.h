@@ -15,6 +15,7 @@ class SphereCollider : public Collider {
   float radius = 0.5f;
 
   ColliderGeometry Geometry() const override;
+  Shape OwnShape() const override { return {center, Vec3(radius, 0, 0)}; }
   void Describe(nlohmann::json& out) const override;
 };
 

@@ -3,7 +3,10 @@
 namespace vehicle {
 
 CarController* FindPlayerCar(const engine::Scene& scene) {
-  for (CarController* car : scene.FindComponents<CarController>())
+  // Asked every frame: one list kept for its capacity.
+  static std::vector<CarController*> cars;
+  scene.FindComponents(cars);
+  for (CarController* car : cars)
     if (car->IsActiveAndEnabled() && car->Object().Tag() == PlayerTag) return car;
   return nullptr;
 }

@@ -180,5 +180,32 @@ TEST_F(UiPainterTest, TranslucentImagesBlendOverWhatIsBelow) {
   EXPECT_TRUE(Near(At(Draw(), {160, 90}), {0.5f, 0, 0.5f, 1}));
 }
 
+TEST_F(UiPainterTest, EachChangeOfWhatTheUiShowsReachesTheNextFrame) {
+  // The renderer keeps the painted UI between frames: every kind of change must still
+  // show in the very next frame, and an unchanged frame looks the same.
+  auto& canvas = LoadUiScene();
+  auto& image = AddImage(canvas, "Panel", {0, 0}, {640, 720}, kRed);
+  auto& raw = AddRect(canvas, "Swatch", {640, 0}, {640, 720}).AddComponent<engine::RawImage>();
+  raw.texture = std::make_shared<engine::Texture>(1, 1);
+  raw.texture->SetPixel(0, 0, kGreen);
+  const Vec2 left{80, 90}, right{240, 90};
+  Surface frame = Draw();
+  EXPECT_TRUE(Near(At(frame, left), kRed));
+  EXPECT_TRUE(Near(At(frame, right), kGreen));
+  EXPECT_EQ(Draw().Bytes(), frame.Bytes()) << "nothing changed";
+
+  image.color = kBlue;
+  EXPECT_TRUE(Near(At(Draw(), left), kBlue)) << "a colour";
+  image.fillAmount = 0.25f;
+  EXPECT_TRUE(Near(At(Draw(), left), {0, 0, 0, 1})) << "a fill amount";
+  raw.texture->SetPixel(0, 0, kRed);
+  EXPECT_TRUE(Near(At(Draw(), right), kRed)) << "a texture's pixels, in place";
+  image.fillAmount = 1;
+  EXPECT_TRUE(Near(At(Draw(), left), kBlue));
+  image.GetComponent<engine::RectTransform>()->SetAnchoredRect({0, 0}, {0, 0}, {0, 0}, {200, 720},
+                                                               {0, 0});
+  EXPECT_TRUE(Near(At(Draw(), left), {0, 0, 0, 1})) << "a rectangle";
+}
+
 }  // namespace
 }  // namespace test

@@ -100,5 +100,19 @@ TEST_F(WindowSmokeTest, AStoreInUseByAnotherProcessIsRefusedWithStatus2) {
   EXPECT_NE(run.output.find("in use by another process"), std::string::npos) << run.output;
 }
 
+// A display that offers no GL: the window says what is missing and exits as it does
+// without a display.
+TEST_F(WindowSmokeTest, WithoutGlOnTheDisplayItSaysWhatIsMissingAndExitsWith2) {
+  RequireXvfb();
+  const Finished run =
+      RunProgram({"xvfb-run", "-n", "180", "-a", "-s", "-screen 0 1280x720x24 -extension GLX", "sh",
+                  "-c", "\"$0\" \"$@\"; echo \"game status $?\"", GameProgram(), "play", "--store",
+                  Store(), "--probe-url", kClosedPort, "--quit-after", "4"},
+                 {kNoLeakCheck}, kLimit);
+  EXPECT_NE(run.output.find("game status 2"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("no OpenGL ES 3.0 context"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("libgl1-mesa-dri"), std::string::npos) << run.output;
+}
+
 }  // namespace
 }  // namespace test
