@@ -31,6 +31,8 @@ constexpr Color kTyre{0.06f, 0.06f, 0.06f, 1};
 constexpr Color kInterior{0.62f, 0.60f, 0.56f, 1};
 constexpr Color kGlass{0.04f, 0.05f, 0.07f, 0.45f};
 constexpr Color kNeon{0.10f, 0.90f, 1.00f, 1};
+constexpr Color kHeadlight{1.00f, 0.96f, 0.80f, 1};
+constexpr Color kTaillight{1.00f, 0.42f, 0.36f, 1};  // lighter than any red paint
 constexpr float kWheelRadius = 0.34f;
 // The cabin's top, as shares of its base: narrower, and set back from the windscreen.
 constexpr float kRoofWidth = 0.8f, kRoofBack = -0.38f, kRoofFront = 0.18f;
@@ -112,6 +114,16 @@ void BuildCar(engine::SceneObject& root, const CarSpec& spec, int index) {
   const float roofZ = cabinAt.z + cabin.z * (kRoofBack + kRoofFront) / 2;
   AddPart(body, "Roof", {0, spec.height / 2 + cabin.y + 0.02f, roofZ}, MeshShape::Box,
           {cabin.x * kRoofWidth, 0.04f, cabin.z * (kRoofFront - kRoofBack)}, {"Roof", kTrim});
+  // Lamps sit just proud of the nose and the tail, so the car's two ends read apart.
+  const Vec3 lamp{spec.width * 0.22f, spec.height * 0.18f, 0.04f};
+  const float lampX = spec.width * 0.32f, lampY = spec.height * 0.12f, lampZ = spec.length / 2;
+  for (const float side : {-1.0f, 1.0f}) {
+    const std::string name = side < 0 ? "Left" : "Right";
+    AddPart(body, "Headlight" + name, {side * lampX, lampY, lampZ}, MeshShape::Box, lamp,
+            {"Headlight", kHeadlight});
+    AddPart(body, "Taillight" + name, {side * lampX, lampY, -lampZ}, MeshShape::Box, lamp,
+            {"Taillight", kTaillight});
+  }
 
   engine::SceneObject& wheels = root.AddChild("Wheels");
   const float x = spec.width / 2 - 0.05f, z = spec.length / 2 - 0.7f;
