@@ -18,16 +18,18 @@ struct Station {
 };
 
 // From the rear bumper to the nose: a short deck, a flat waist under the cabin, a hood
-// that falls towards the front.
-constexpr std::array<Station, 7> kStations{{
-    {-0.50f, 0.10f, 0.46f},
-    {-0.47f, 0.38f, 0.49f},
-    {-0.36f, 0.50f, 0.50f},
-    {0.14f, 0.50f, 0.50f},
-    {0.36f, 0.30f, 0.50f},
-    {0.47f, 0.18f, 0.49f},
-    {0.50f, -0.05f, 0.46f},
-}};
+// that falls towards the front. The deck's and the hood's heights give each car its shape.
+std::array<Station, 7> Stations(float bootTop, float bonnetTop) {
+  return {{
+      {-0.50f, bootTop - 0.28f, 0.46f},
+      {-0.47f, bootTop, 0.49f},
+      {-0.36f, 0.50f, 0.50f},
+      {0.14f, 0.50f, 0.50f},
+      {0.36f, bonnetTop, 0.50f},
+      {0.47f, bonnetTop - 0.12f, 0.49f},
+      {0.50f, bonnetTop - 0.35f, 0.46f},
+  }};
+}
 
 // The slice's outline, counter-clockwise seen from the front: bottom left, shoulder left,
 // top left, top right, shoulder right, bottom right.
@@ -56,10 +58,11 @@ void AddCap(Mesh& mesh, const std::array<Vec3, N>& outline, Vec3 outward) {
 
 }  // namespace
 
-std::shared_ptr<const engine::Mesh> LowerBodyMesh() {
+std::shared_ptr<const engine::Mesh> LowerBodyMesh(float bootTop, float bonnetTop) {
+  const auto stations = Stations(bootTop, bonnetTop);
   auto mesh = std::make_shared<Mesh>();
-  for (std::size_t i = 0; i + 1 < kStations.size(); ++i) {
-    const auto back = Outline(kStations[i]), front = Outline(kStations[i + 1]);
+  for (std::size_t i = 0; i + 1 < stations.size(); ++i) {
+    const auto back = Outline(stations[i]), front = Outline(stations[i + 1]);
     for (std::size_t edge = 0; edge < back.size(); ++edge) {
       const std::size_t next = (edge + 1) % back.size();
       const Vec3 middle = (back[edge] + back[next] + front[edge] + front[next]) / 4.0f;
@@ -69,8 +72,8 @@ std::shared_ptr<const engine::Mesh> LowerBodyMesh() {
       AddQuad(*mesh, back[edge], back[next], front[next], front[edge], outward, part);
     }
   }
-  AddCap(*mesh, Outline(kStations.front()), {0, 0, -1});
-  AddCap(*mesh, Outline(kStations.back()), {0, 0, 1});
+  AddCap(*mesh, Outline(stations.front()), {0, 0, -1});
+  AddCap(*mesh, Outline(stations.back()), {0, 0, 1});
   return mesh;
 }
 

@@ -8,7 +8,9 @@
 
 namespace content {
 
-std::shared_ptr<const engine::Mesh> LowerBodyMesh();
+// `bootTop` and `bonnetTop`: the deck's height at the tail and the hood's where it starts
+// to fall to the nose (-0.5..0.5; the waist under the cabin is at 0.5).
+std::shared_ptr<const engine::Mesh> LowerBodyMesh(float bootTop, float bonnetTop);
 // Top face: `topWidth` of the base's width, from `topBack` to `topFront` along z.
 std::shared_ptr<const engine::Mesh> GreenhouseMesh(float topWidth, float topBack, float topFront);
 

@@ -95,7 +95,7 @@ void BuildCar(engine::SceneObject& root, const CarSpec& spec, int index) {
   // Both body materials are paint: the appearance colours every one of them.
   body.AddChild("BodyRenderer")
       .AddComponent<MeshRenderer>(
-          LowerBodyMesh(), Vec3{spec.width, spec.height, spec.length},
+          LowerBodyMesh(spec.bootTop, spec.bonnetTop), Vec3{spec.width, spec.height, spec.length},
           std::vector<Material>{{"Paint", spec.paint}, {"PaintTop", spec.paint}});
   const Vec3 cabin{spec.width * 0.86f, 0.45f, spec.length * 0.48f};
   const Vec3 cabinAt{0, spec.height / 2 + cabin.y / 2, -0.1f};
@@ -114,14 +114,17 @@ void BuildCar(engine::SceneObject& root, const CarSpec& spec, int index) {
   const float roofZ = cabinAt.z + cabin.z * (kRoofBack + kRoofFront) / 2;
   AddPart(body, "Roof", {0, spec.height / 2 + cabin.y + 0.02f, roofZ}, MeshShape::Box,
           {cabin.x * kRoofWidth, 0.04f, cabin.z * (kRoofFront - kRoofBack)}, {"Roof", kTrim});
-  // Lamps sit just proud of the nose and the tail, so the car's two ends read apart.
+  // Lamps sit just proud of the nose and the tail, just under the ends' top edges (the
+  // body mesh's nose and tail heights), so the car's two ends read apart.
   const Vec3 lamp{spec.width * 0.22f, spec.height * 0.18f, 0.04f};
-  const float lampX = spec.width * 0.32f, lampY = spec.height * 0.12f, lampZ = spec.length / 2;
+  const float lampX = spec.width * 0.32f, lampZ = spec.length / 2;
+  const float headY = (spec.bonnetTop - 0.49f) * spec.height;
+  const float tailY = (spec.bootTop - 0.42f) * spec.height;
   for (const float side : {-1.0f, 1.0f}) {
     const std::string name = side < 0 ? "Left" : "Right";
-    AddPart(body, "Headlight" + name, {side * lampX, lampY, lampZ}, MeshShape::Box, lamp,
+    AddPart(body, "Headlight" + name, {side * lampX, headY, lampZ}, MeshShape::Box, lamp,
             {"Headlight", kHeadlight});
-    AddPart(body, "Taillight" + name, {side * lampX, lampY, -lampZ}, MeshShape::Box, lamp,
+    AddPart(body, "Taillight" + name, {side * lampX, tailY, -lampZ}, MeshShape::Box, lamp,
             {"Taillight", kTaillight});
   }
 
