@@ -42,4 +42,18 @@ std::vector<Particle> ParticlesOf(const engine::ParticleSystem& system, engine::
   return particles;
 }
 
+std::vector<Particle> DustOf(engine::Vec3 contact, engine::Vec3 away, float slide, double now) {
+  if (slide <= kDustSlide) return {};
+  constexpr float kLife = 0.5f;  // seconds a puff lasts
+  const float thickness = std::min((slide - kDustSlide) / (kThickestDustSlide - kDustSlide), 1.0f);
+  std::vector<Particle> puffs;
+  for (int i = 0; i < kPuffsPerWheel; ++i) {
+    const double age = std::fmod(now + kLife * i / kPuffsPerWheel, static_cast<double>(kLife));
+    const float life = static_cast<float>(age) / kLife;
+    const engine::Vec3 at = contact + away * (life * 0.6f) + engine::Vec3(0, 0.1f + 0.5f * life, 0);
+    puffs.push_back({at, 0.15f + 0.35f * life, (0.3f + 0.7f * thickness) * (1 - life)});
+  }
+  return puffs;
+}
+
 }  // namespace app::render

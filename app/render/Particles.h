@@ -22,4 +22,15 @@ inline constexpr int kParticlesPerBurst = 24;
 std::vector<Particle> ParticlesOf(const engine::ParticleSystem& system, engine::Vec3 origin,
                                   float scale);
 
+// A car sliding sideways faster than this (m/s) throws dust from its tyres, thicker up to
+// kThickestDustSlide.
+inline constexpr float kDustSlide = 2;
+inline constexpr float kThickestDustSlide = 7;
+inline constexpr int kPuffsPerWheel = 6;
+
+// The dust at one tyre: puffs that rise from its contact with the ground and drift off
+// along `away` (the direction the ground streams past, world units), each growing and
+// fading over its short life, staggered so the stream looks steady. None below kDustSlide.
+std::vector<Particle> DustOf(engine::Vec3 contact, engine::Vec3 away, float slide, double now);
+
 }  // namespace app::render

@@ -12,10 +12,12 @@
 
 #include "app/render/Meshes.h"
 #include "app/render/Particles.h"
+#include "engine/Time.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/Projector.h"
+#include "engine/physics/Rigidbody.h"
 #include "kits/vehicle/CarController.h"
 
 namespace app::render {
@@ -36,6 +38,7 @@ constexpr float kShadowHeight = 0.04f;
 constexpr float kShadowWidth = 2.3f;
 constexpr float kShadowLength = 4.8f;
 constexpr Color kShadow{0, 0, 0, 0.45f};
+constexpr Color kDust{0.72f, 0.68f, 0.6f, 0.55f};
 // The most materials one renderer's parts draw in; more fall back to the last one.
 constexpr int kMaxMaterials = 16;
 
@@ -326,26 +329,44 @@ void WorldPainter::Draw(engine::Scene& scene, int width, int height) {
   const Vec3 right(view[0][0], view[1][0], view[2][0]), up(view[0][1], view[1][1], view[2][1]);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
   std::vector<GroundVertex> dots;
-  for (const auto* system : scene.FindComponents<engine::ParticleSystem>()) {
-    if (!system->IsActiveAndEnabled()) continue;
-    const glm::mat4 placement = system->GetTransform().LocalToWorld();
+  // Dots of one opacity in one colour, in one draw.
+  auto drawDots = [&](const std::vector<Particle>& particles, std::size_t from, std::size_t to,
+                      const Color& color) {
     dots.clear();
-    float opacity = 0;
-    for (const Particle& particle :
-         ParticlesOf(*system, Vec3(placement[3]), glm::length(Vec3(placement[0])))) {
-      const Vec3 r = right * particle.radius, u = up * particle.radius;
-      const Vec3 p = particle.position;
+    for (std::size_t i = from; i < to; ++i) {
+      const Vec3 r = right * particles[i].radius, u = up * particles[i].radius;
+      const Vec3 p = particles[i].position;
       const GroundVertex a{p - r - u, {-1, -1}}, b{p + r - u, {1, -1}}, c{p + r + u, {1, 1}},
           d{p - r + u, {-1, 1}};
       dots.insert(dots.end(), {a, b, c, a, c, d});
-      opacity = particle.opacity;  // the same for every particle of a burst
     }
-    if (dots.empty()) continue;
-    const Color color = system->color;
+    if (dots.empty()) return;
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(dots.size() * sizeof(GroundVertex)),
                  dots.data(), GL_STREAM_DRAW);
-    glUniform4f(tintAt, color.r, color.g, color.b, color.a * opacity);
+    glUniform4f(tintAt, color.r, color.g, color.b, color.a * particles[from].opacity);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(dots.size()));
+  };
+  for (const auto* system : scene.FindComponents<engine::ParticleSystem>()) {
+    if (!system->IsActiveAndEnabled()) continue;
+    const glm::mat4 placement = system->GetTransform().LocalToWorld();
+    // Every particle of a burst has the same opacity.
+    const std::vector<Particle> burst =
+        ParticlesOf(*system, Vec3(placement[3]), glm::length(Vec3(placement[0])));
+    drawDots(burst, 0, burst.size(), system->color);
+  }
+  for (const auto* car : scene.FindComponents<vehicle::CarController>()) {
+    const auto* body = car->GetComponent<engine::Rigidbody>();
+    if (!car->IsActiveAndEnabled() || !body) continue;
+    const engine::Transform& transform = car->GetTransform();
+    const Vec3 velocity = body->Velocity();
+    const float slide = std::abs(glm::dot(velocity, transform.Right()));
+    const Vec3 away = -velocity * 0.15f;
+    for (const auto* wheel : car->Object().GetComponentsInChildren<engine::MeshRenderer>()) {
+      if (wheel->shape != engine::MeshShape::Wheel) continue;
+      const Vec3 contact = wheel->GetTransform().Position() - Vec3(0, car->wheelRadius, 0);
+      const std::vector<Particle> puffs = DustOf(contact, away, slide, engine::Time::Now());
+      for (std::size_t i = 0; i < puffs.size(); ++i) drawDots(puffs, i, i + 1, kDust);
+    }
   }
 
   std::ranges::stable_sort(placed, std::greater{}, &Placed::distance);

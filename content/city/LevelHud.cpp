@@ -26,26 +26,30 @@ engine::SceneObject& AddShade(engine::SceneObject& canvas, const std::string& na
   return panel;
 }
 
+// The clock and hit readouts while driving, below the banner at the top centre. The
+// finish summary shows its own in the same places, so they cover the driving ones that
+// stay under the shade instead of showing both, a little apart.
+const Place kClockPlace = At({0.5f, 1}, {-70, -105}, {180, 88});
+const Place kHitsPlace = At({0.5f, 1}, {90, -105}, {120, 88});
+
 }  // namespace
 
 LevelHud BuildLevelHud(engine::SceneObject& canvas, vehicle::LevelManager& manager) {
-  // Below the banner at the top centre.
   engine::SceneObject& hud = AddUiObject(canvas, "LevelHud", Fill());
-  manager.clockLabel = &AddReadout(hud, "LevelClockPanel", "LevelClock",
-                                   At({0.5f, 1}, {-70, -105}, {180, 88}), "TIME LEFT", "00:00");
+  manager.clockLabel =
+      &AddReadout(hud, "LevelClockPanel", "LevelClock", kClockPlace, "TIME LEFT", "00:00");
   manager.hitCountLabels.push_back(
-      &AddReadout(hud, "HitPanel", "HitCount", At({0.5f, 1}, {90, -105}, {120, 88}), "HITS", "0"));
+      &AddReadout(hud, "HitPanel", "HitCount", kHitsPlace, "HITS", "0"));
   manager.parkingCountdownLabel = &AddLabel(
       hud, "ParkingCountdown", At({0.5f, 0.68f}, {0, 0}, {200, 140}), "", 110, colors::kGold);
 
   // The summary sits above the result screens, which fill the middle of the panel.
   engine::SceneObject& finish = AddShade(canvas, "FinishPanel");
-  engine::SceneObject& summary =
-      AddUiObject(finish, "FinishSummary", At({0.5f, 1}, {0, -110}, {420, 88}));
-  manager.currentTimeLabel = &AddReadout(summary, "FinishTimePanel", "CurrentTime",
-                                         At({0.5f, 0.5f}, {-105, 0}, {200, 88}), "TIME LEFT", "");
-  manager.hitCountLabels.push_back(&AddReadout(summary, "FinishHitPanel", "FinishHitCount",
-                                               At({0.5f, 0.5f}, {105, 0}, {200, 88}), "HITS", "0"));
+  engine::SceneObject& summary = AddUiObject(finish, "FinishSummary", Fill());
+  manager.currentTimeLabel =
+      &AddReadout(summary, "FinishTimePanel", "CurrentTime", kClockPlace, "TIME LEFT", "");
+  manager.hitCountLabels.push_back(
+      &AddReadout(summary, "FinishHitPanel", "FinishHitCount", kHitsPlace, "HITS", "0"));
   manager.finishPanel = &finish;
   manager.failurePanel = &AddShade(canvas, "FailurePanel");
   return {&hud, manager.finishPanel, manager.failurePanel};

@@ -15,11 +15,13 @@ void BuildGarageMenus(engine::Scene& scene, engine::SceneObject& canvas) {
   auto& catalogue = anchor.AddComponent<Korvane::Menu::CarSelection>(anchor);
   scene.CreateRoot("Currency").AddComponent<Korvane::Menu::Currency>();
 
-  garage::BuildBalance(canvas);
   const garage::MainScreen mainScreen = garage::BuildMainScreen(canvas, catalogue);
   garage::BuildTypeOfRaceWindow(canvas);
   garage::BuildLevelsWindow(canvas);
   garage::BuildTuningWindows(canvas, mainScreen, catalogue);
+  // Over the menu windows, the shops' header bars included, so what is left to spend
+  // shows while shopping; the purchase pop-ups still cover it.
+  garage::BuildBalance(canvas);
   garage::BuildPurchasePopUps(canvas);
 }
 

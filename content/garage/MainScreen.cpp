@@ -59,10 +59,13 @@ void BuildDownbar(engine::SceneObject& menu) {
 
   engine::SceneObject& badge = AddUiObject(bar, "CareerBadge", At({0.5f, 0.5f}, {0, 0}, {300, 56}));
   AddLabel(badge, "CareerBadgeTitle", At({0, 0.5f}, {80, 0}, {160, 50}), "CAREER", 26);
-  AddLabel(badge, "LevelsCount", At({1, 0.5f}, {-90, 0}, {80, 50}), "0", 28, colors::kGold)
-      .Object()
-      .AddComponent<LevelsWindow::LevelsCount>();
-  AddLabel(badge, "LevelsCountPercent", At({1, 0.5f}, {-35, 0}, {30, 50}), "%", 28, colors::kGold);
+  // The number ends where the sign begins, so "0" and "100" both read as one figure.
+  auto& count =
+      AddLabel(badge, "LevelsCount", At({1, 0.5f}, {-90, 0}, {80, 50}), "0", 28, colors::kGold);
+  count.alignment = engine::TextAlignment::Right;
+  count.Object().AddComponent<LevelsWindow::LevelsCount>();
+  AddLabel(badge, "LevelsCountPercent", At({1, 0.5f}, {-35, 0}, {30, 50}), "%", 28, colors::kGold)
+      .alignment = engine::TextAlignment::Left;
 }
 
 }  // namespace

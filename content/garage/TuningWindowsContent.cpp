@@ -18,11 +18,16 @@ using Korvane::Menu::TuningWindows;
 
 const Place kHeader{{0, 1}, {1, 1}, {0, -40}, {0, 80}};
 
-// A header bar with a back button on the left and a title.
+// A header bar with a back button on the left and the title beside it: the banner
+// takes the top centre, and a title there would be under it.
 engine::Button& AddHeader(engine::SceneObject& window, const std::string& prefix,
                           const std::string& title) {
-  engine::SceneObject& header = AddPanel(window, prefix + "Header", kHeader).Object();
-  AddLabel(header, prefix + "Title", At({0.5f, 0.5f}, {0, 0}, {500, 56}), title, 34);
+  // Opaque: a tab's header lies over its window's, whose title must not show through.
+  engine::Color bar = colors::kPanel;
+  bar.a = 1;
+  engine::SceneObject& header = AddPanel(window, prefix + "Header", kHeader, bar).Object();
+  AddLabel(header, prefix + "Title", At({0, 0.5f}, {340, 0}, {280, 56}), title, 34).alignment =
+      engine::TextAlignment::Left;
   return AddButton(header, prefix + "BackButton", At({0, 0.5f}, {100, 0}, {160, 56}), "BACK",
                    colors::kCancel);
 }

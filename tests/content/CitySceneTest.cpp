@@ -9,6 +9,7 @@
 #include "core/SpineFixture.h"
 #include "engine/Assets.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/PointerCast.h"
 #include "kits/vehicle/level/LevelManager.h"
 #include "kits/vehicle/level/ParkingArea.h"
 #include "kits/vehicle/level/ParkingLevel.h"
@@ -102,6 +103,21 @@ TEST_F(CitySceneTest, FreeDrivingHidesTheLevelsAndTheirLabels) {
   EXPECT_LT(glm::distance(scene.Find("PlayerCar")->GetTransform().Position(),
                           scene.Find("FreeDriveSpawn")->GetTransform().Position()),
             0.01f);  // the springs settle in the first frame
+}
+
+// The driving readouts stay under the finish shade; the summary's own must lie exactly
+// over them, or the player sees both captions and times a few pixels apart.
+TEST_F(CitySceneTest, TheFinishSummaryCoversTheDrivingReadouts) {
+  engine::Scene& scene = LoadCity();
+  const std::pair<const char*, const char*> pairs[] = {{"LevelClockPanel", "FinishTimePanel"},
+                                                       {"HitPanel", "FinishHitPanel"}};
+  for (const auto& [driving, finish] : pairs) {
+    SCOPED_TRACE(finish);
+    const auto under = engine::ScreenRectOf(*scene.Find(driving));
+    const auto over = engine::ScreenRectOf(*scene.Find(finish));
+    ASSERT_TRUE(under && over);
+    EXPECT_EQ(*over, *under);
+  }
 }
 
 }  // namespace

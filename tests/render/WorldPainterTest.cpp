@@ -5,6 +5,7 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/Projector.h"
+#include "engine/physics/Rigidbody.h"
 #include "kits/vehicle/CarController.h"
 
 namespace test {
@@ -199,6 +200,39 @@ TEST_F(WorldPainterTest, AParticleBurstShowsInItsColourWhilePlayingAndIsGoneAfte
   EXPECT_EQ(greenOnly, LitPixels(burst)) << "every lit pixel is the burst's colour";
   Frames(40);
   EXPECT_EQ(LitPixels(Draw()), 0) << "the burst has ended";
+}
+
+TEST_F(WorldPainterTest, ACarSlidingSidewaysThrowsDustFromItsTyresAndOneDrivingStraightDoesNot) {
+  struct Case {
+    const char* what;
+    Vec3 velocity;
+    bool dust;
+  };
+  const Case cases[] = {{"standing", {0, 0, 0}, false},
+                        {"driving straight on fast", {0, 0, 12}, false},
+                        {"sliding sideways", {5, 0, 0}, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::Scene& scene = Load("World", [](engine::Scene& built) {
+      AddCamera(built, {0, 1, -6}, {0, 0.5f, 0});
+      auto& car = built.CreateRoot("Car");
+      car.GetTransform().SetPosition({0, 0.6f, 0});
+      car.AddComponent<vehicle::CarController>();
+      car.AddComponent<engine::Rigidbody>();
+      auto& wheel = car.AddChild("Wheel");
+      wheel.GetTransform().SetLocalPosition({0, -0.26f, 0});
+      // A black tyre against a black sky: only dust lights any pixel.
+      wheel.AddComponent<engine::MeshRenderer>(MeshShape::Wheel, Vec3(0.26f, 0.68f, 0.68f),
+                                               engine::Material{"Tyre", {0, 0, 0, 1}});
+    });
+    scene.Find("Car")->GetComponent<engine::Rigidbody>()->SetVelocity(c.velocity);
+    const Surface picture = Draw();
+    if (c.dust) {
+      EXPECT_GT(LitPixels(picture), 50);
+    } else {
+      EXPECT_EQ(LitPixels(picture), 0);
+    }
+  }
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
-// A person's session through the real window, driven from outside: a virtual X server of
-// the test's own, the game's window on it, and xdotool's mouse. Through the start-up bar
-// and its advertisement into the garage, past the daily reward, to the next car, bought
-// with exactly the balance; the save store shows the purchase after the window is closed.
+// A person's sessions through the real window, driven from outside: a virtual X server of
+// the test's own, the game's window on it, and xdotool's mouse and keyboard. Through the
+// start-up bar and its advertisement into the garage, past the daily reward, to the next
+// car, bought with exactly the balance; or to level 1, driven into its bay with the keys;
+// the save store shows what was done after the window is closed.
 // SDL writes the window's sound to a file meanwhile: a click is heard for each button,
 // and in free driving the engine rises with the speed.
 #include <gtest/gtest.h>
@@ -25,6 +26,7 @@
 #include "engine/Input.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/PointerCast.h"
 #include "window/Program.h"
 
@@ -48,37 +50,53 @@ struct WindowPoint {
   int x = 0, y = 0;
 };
 
+// The game's window, which the X server's screen of kWidth x kHeight holds.
+struct WindowSize {
+  int width = kWidth, height = kHeight;
+  std::string Text() const { return std::to_string(width) + "x" + std::to_string(height); }
+};
+
 // The engine's screen points run upwards from the bottom-left corner, X's rows downwards.
-WindowPoint FromScreen(engine::Vec2 point) {
-  return {static_cast<int>(std::floor(point.x)), static_cast<int>(std::floor(kHeight - point.y))};
+WindowPoint FromScreen(engine::Vec2 point, WindowSize size) {
+  return {static_cast<int>(std::floor(point.x)),
+          static_cast<int>(std::floor(size.height - point.y))};
 }
 
-// The centres of the named garage controls in a window of kWidth x kHeight: the garage
-// is built headless in this process from the game's own content, so the points follow its
-// layout. A name missing from the garage fails the test.
-std::map<std::string, WindowPoint> GarageCentres(const std::vector<std::string>& names,
-                                                 const std::filesystem::path& store) {
+// The centres of the named controls of `scene` in a window of `size`, once
+// `prepare` has run on it: the scene is built headless in this process from the game's
+// own content, so the points follow its layout. A name missing from the scene fails the
+// test.
+std::map<std::string, WindowPoint> Centres(
+    const std::string& scene, const std::vector<std::string>& names,
+    const std::filesystem::path& store, WindowSize size,
+    const std::function<void()>& prepare = [] {}) {
   std::map<std::string, WindowPoint> centres;
   engine::Engine::Reset();
-  engine::Input::SetScreenSize({kWidth, kHeight});
+  engine::Input::SetScreenSize({static_cast<float>(size.width), static_cast<float>(size.height)});
   {
     Korvane::GameSettings settings;
     settings.probeUrl = kClosedPort;
     app::GameSession session(store, std::move(settings));
-    engine::SceneManager::LoadNow("Garage");
+    engine::SceneManager::LoadNow(scene);
+    prepare();
     for (const std::string& name : names) {
       const engine::SceneObject* object = engine::SceneManager::Active()->Find(name);
       const auto rect = object ? engine::ScreenRectOf(*object) : std::nullopt;
       if (rect)
-        centres[name] = FromScreen(rect->Center());
+        centres[name] = FromScreen(rect->Center(), size);
       else
-        ADD_FAILURE() << "the garage has no control " << name << " on a canvas";
+        ADD_FAILURE() << "the " << scene << " has no control " << name << " on a canvas";
     }
     session.Close();
   }
   engine::Engine::Reset();
   engine::Input::Reset();
   return centres;
+}
+
+WindowPoint AdCloseButton(WindowSize size) {
+  const engine::Vec2 centre = app::render::AdCloseButton(size.width, size.height).Center();
+  return {static_cast<int>(centre.x), static_cast<int>(centre.y)};
 }
 
 // The stretches of sound in mono float samples, each a burst of at least one sample above
@@ -103,11 +121,6 @@ std::vector<float> ReadSamples(const std::filesystem::path& file) {
   std::vector<float> samples(bytes.size() / sizeof(float));
   std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
   return samples;
-}
-
-WindowPoint AdCloseButton() {
-  const engine::Vec2 centre = app::render::AdCloseButton(kWidth, kHeight).Center();
-  return {static_cast<int>(centre.x), static_cast<int>(centre.y)};
 }
 
 // Waits until `done` holds, looking every tenth of a second; false at `limit`.
@@ -163,6 +176,8 @@ class ScriptedSessionTest : public ::testing::Test {
   }
 
   std::string Store() const { return (folder_.Path() / "prefs.db").string(); }
+  // SDL writes the window's sound here, in mono float samples at 44.1 kHz.
+  std::filesystem::path Sound() const { return folder_.Path() / "sound.raw"; }
   // `most`, or what is left of the session if that is less.
   std::chrono::milliseconds Within(std::chrono::milliseconds most) const {
     const auto left =
@@ -179,21 +194,80 @@ class ScriptedSessionTest : public ::testing::Test {
     ASSERT_EQ(seeded.status, 0) << seeded.output;
   }
 
-  Finished Xdotool(const std::string& display, std::vector<std::string> arguments) {
+  // Xvfb, and the game's window on it at `size_` with the test's store.
+  void OpenWindow() {
+    screen_.emplace();
+    display_ = screen_->WaitForDisplay(Within(10s));
+    ASSERT_FALSE(display_.empty()) << "Xvfb did not come up:\n" << screen_->Output();
+    const std::vector<std::string> arguments = {GameProgram(), "play",        "--store",
+                                                Store(),       "--probe-url", kClosedPort,
+                                                "--size",      size_.Text()};
+    game_.emplace(arguments, std::vector<std::string>{"DISPLAY=" + display_, "WAYLAND_DISPLAY",
+                                                      kNoLeakCheck, "SDL_AUDIODRIVER=disk",
+                                                      "SDL_DISKAUDIOFILE=" + Sound().string()});
+    const Finished found = Xdotool({"search", "--sync", "--name", kWindowTitle});
+    ASSERT_EQ(found.status, 0) << "no window named " << kWindowTitle << ":\n" << game_->Output();
+    window_ = found.output.substr(0, found.output.find('\n'));
+  }
+
+  // How often the game has printed `line` so far.
+  std::size_t Printed(const std::string& line) const {
+    const std::string output = game_->Output();
+    std::size_t count = 0;
+    for (std::size_t at = output.find(line); at != std::string::npos;
+         at = output.find(line, at + line.size()))
+      ++count;
+    return count;
+  }
+  // Waits until the game has printed `line` `times` times; false at `limit`.
+  bool WaitForPrinted(const std::string& line, std::size_t times, std::chrono::milliseconds limit) {
+    return WaitUntil([&] { return Printed(line) >= times; }, Within(limit));
+  }
+
+  // Every scene switch shows an interstitial (the `nth` of the session) before the next
+  // scene; it is closed, and the scene's analytics reporter, which the start-up scene has
+  // none of, logs as it starts. A slow (sanitizer, two-core) build may take a while, so
+  // wait for that rather than for a fixed time, then let the scene fade in.
+  void CloseInterstitialIntoScene(std::size_t nth, const std::string& scene) {
+    ASSERT_TRUE(WaitForPrinted("Interstitial is shown", nth, 20s))
+        << "no interstitial before the " << scene << ":\n"
+        << game_->Output();
+    std::this_thread::sleep_for(kSettle);
+    Click("the advertisement's close button", AdCloseButton(size_));
+    ASSERT_TRUE(WaitForPrinted("analyticskit: started", nth, 20s))
+        << "the " << scene << " did not start after the advertisement closed:\n"
+        << game_->Output();
+    std::this_thread::sleep_for(kSettle);
+  }
+
+  Finished Xdotool(std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), "xdotool");
-    return RunProgram(arguments, {"DISPLAY=" + display}, Within(kCommandLimit));
+    return RunProgram(arguments, {"DISPLAY=" + display_}, Within(kCommandLimit));
   }
 
   // Presses the left button over `at` in the window, holds it briefly as a hand does, lets
   // go, and leaves the window time to answer.
-  void Click(const std::string& display, const std::string& window, const std::string& what,
-             WindowPoint at) {
+  void Click(const std::string& what, WindowPoint at) {
     SCOPED_TRACE(what);
     const Finished clicked =
-        Xdotool(display, {"mousemove", "--window", window, std::to_string(at.x),
-                          std::to_string(at.y), "mousedown", "1", "sleep", "0.15", "mouseup", "1"});
+        Xdotool({"mousemove", "--window", window_, std::to_string(at.x), std::to_string(at.y),
+                 "mousedown", "1", "sleep", "0.15", "mouseup", "1"});
     EXPECT_EQ(clicked.status, 0) << clicked.output;
     std::this_thread::sleep_for(kSettle);
+  }
+
+  // Holds the key (X's name) down for `seconds`, as a finger on the keyboard does.
+  void HoldKey(const std::string& key, std::chrono::milliseconds held) {
+    SCOPED_TRACE(key);
+    EXPECT_EQ(Xdotool({"keydown", "--window", window_, key}).status, 0);
+    std::this_thread::sleep_for(held);
+    EXPECT_EQ(Xdotool({"keyup", "--window", window_, key}).status, 0);
+  }
+
+  // The desktop's close request; SDL turns it into the window's quit.
+  Finished CloseWindow() {
+    EXPECT_EQ(kill(game_->Pid(), SIGTERM), 0);
+    return game_->Wait(Within(10s));
   }
 
   // The store's integer keys with their values, as `parking-game prefs` prints them.
@@ -215,59 +289,33 @@ class ScriptedSessionTest : public ::testing::Test {
 
   const Clock::time_point deadline_ = Clock::now() + kSessionLimit;
   app::TempFolder folder_{"window-session-"};
+  // The game goes before the X server it shows on.
+  std::optional<VirtualScreen> screen_;
+  std::optional<BackgroundProgram> game_;
+  std::string display_, window_;
+  WindowSize size_;
 };
 
 TEST_F(ScriptedSessionTest, StartUpGarageNextCarAndItsPurchaseThroughTheWindow) {
-  const std::map<std::string, WindowPoint> at =
-      GarageCentres({"DailyRewardCloseButton", "RightArrow", "BuyButton", "ConfirmPurchaseButton"},
-                    folder_.Path() / "layout.db");
+  const std::map<std::string, WindowPoint> at = Centres(
+      "Garage", {"DailyRewardCloseButton", "RightArrow", "BuyButton", "ConfirmPurchaseButton"},
+      folder_.Path() / "layout.db", size_);
   ASSERT_FALSE(HasFailure());
   ASSERT_NO_FATAL_FAILURE(SeedStore());
 
-  VirtualScreen screen;
-  const std::string display = screen.WaitForDisplay(Within(10s));
-  ASSERT_FALSE(display.empty()) << "Xvfb did not come up:\n" << screen.Output();
-
-  const std::filesystem::path sound = folder_.Path() / "sound.raw";
-  BackgroundProgram game({GameProgram(), "play", "--store", Store(), "--probe-url", kClosedPort,
-                          "--size", std::to_string(kWidth) + "x" + std::to_string(kHeight)},
-                         {"DISPLAY=" + display, "WAYLAND_DISPLAY", kNoLeakCheck,
-                          "SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + sound.string()});
-  const Finished found = Xdotool(display, {"search", "--sync", "--name", kWindowTitle});
-  ASSERT_EQ(found.status, 0) << "no window named " << kWindowTitle << ":\n" << game.Output();
-  const std::string window = found.output.substr(0, found.output.find('\n'));
-
+  ASSERT_NO_FATAL_FAILURE(OpenWindow());
   // The start-up bar fills, then the scene switch shows an interstitial before the garage.
-  ASSERT_TRUE(
-      WaitUntil([&] { return game.Output().find("Interstitial is shown") != std::string::npos; },
-                Within(20s)))
-      << "no interstitial after the start-up bar:\n"
-      << game.Output();
-  std::this_thread::sleep_for(kSettle);
-  Click(display, window, "the advertisement's close button", AdCloseButton());
-  // The garage loads behind the closed ad; its analytics reporter, which the start-up
-  // scene has none of, logs as it starts. A slow (sanitizer, two-core) build may take a
-  // while, so wait for that rather than for a fixed time, then let it fade in.
-  ASSERT_TRUE(
-      WaitUntil([&] { return game.Output().find("analyticskit: started") != std::string::npos; },
-                Within(20s)))
-      << "the garage did not start after the advertisement closed:\n"
-      << game.Output();
-  std::this_thread::sleep_for(kSettle);
+  ASSERT_NO_FATAL_FAILURE(CloseInterstitialIntoScene(1, "garage"));
 
-  Click(display, window, "DailyRewardCloseButton", at.at("DailyRewardCloseButton"));
-  Click(display, window, "RightArrow", at.at("RightArrow"));
-  Click(display, window, "BuyButton", at.at("BuyButton"));
-  Click(display, window, "ConfirmPurchaseButton", at.at("ConfirmPurchaseButton"));
+  Click("DailyRewardCloseButton", at.at("DailyRewardCloseButton"));
+  Click("RightArrow", at.at("RightArrow"));
+  Click("BuyButton", at.at("BuyButton"));
+  Click("ConfirmPurchaseButton", at.at("ConfirmPurchaseButton"));
 
-  // The desktop's close request; SDL turns it into the window's quit.
-  ASSERT_EQ(kill(game.Pid(), SIGTERM), 0);
-  const Finished played = game.Wait(Within(10s));
+  const Finished played = CloseWindow();
   EXPECT_EQ(played.status, 0) << played.output;
-
-  // Four presses of buttons (the ad's close button is the overlay's own), in the game's
-  // mono samples at 44.1 kHz.
-  EXPECT_EQ(Bursts(ReadSamples(sound), 44100, 0.05f), 4) << played.output;
+  // Four presses of buttons (the ad's close button is the overlay's own).
+  EXPECT_EQ(Bursts(ReadSamples(Sound()), 44100, 0.05f), 4) << played.output;
 
   const std::map<std::string, int> saved = SavedInts();
   const std::map<std::string, int> bought = {{"BoughtCar1", 1}, {"CarIndex", 1}, {"Dollars", 0}};
@@ -280,66 +328,25 @@ TEST_F(ScriptedSessionTest, StartUpGarageNextCarAndItsPurchaseThroughTheWindow) 
 // Into free driving, idling a while, then full throttle: the engine, as SDL wrote the
 // window's sound, hums throughout and rises in pitch and loudness with the speed.
 TEST_F(ScriptedSessionTest, InFreeDrivingTheEngineIsHeardRisingWithTheSpeed) {
-  const std::map<std::string, WindowPoint> at = GarageCentres(
-      {"DailyRewardCloseButton", "PlayButton", "FreeModeButton"}, folder_.Path() / "layout.db");
+  const std::map<std::string, WindowPoint> at =
+      Centres("Garage", {"DailyRewardCloseButton", "PlayButton", "FreeModeButton"},
+              folder_.Path() / "layout.db", size_);
   ASSERT_FALSE(HasFailure());
 
-  VirtualScreen screen;
-  const std::string display = screen.WaitForDisplay(Within(10s));
-  ASSERT_FALSE(display.empty()) << "Xvfb did not come up:\n" << screen.Output();
-  const std::filesystem::path sound = folder_.Path() / "sound.raw";
-  BackgroundProgram game({GameProgram(), "play", "--store", Store(), "--probe-url", kClosedPort,
-                          "--size", std::to_string(kWidth) + "x" + std::to_string(kHeight)},
-                         {"DISPLAY=" + display, "WAYLAND_DISPLAY", kNoLeakCheck,
-                          "SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + sound.string()});
-  const Finished found = Xdotool(display, {"search", "--sync", "--name", kWindowTitle});
-  ASSERT_EQ(found.status, 0) << "no window named " << kWindowTitle << ":\n" << game.Output();
-  const std::string window = found.output.substr(0, found.output.find('\n'));
-  const auto adShown = [&](std::size_t times) {
-    return WaitUntil(
-        [&] {
-          const std::string output = game.Output();
-          std::size_t shown = 0;
-          for (auto at = output.find("Interstitial is shown"); at != std::string::npos;
-               at = output.find("Interstitial is shown", at + 1))
-            ++shown;
-          return shown >= times;
-        },
-        Within(20s));
-  };
-  ASSERT_TRUE(adShown(1)) << game.Output();
+  ASSERT_NO_FATAL_FAILURE(OpenWindow());
+  ASSERT_NO_FATAL_FAILURE(CloseInterstitialIntoScene(1, "garage"));
+  for (const char* name : {"DailyRewardCloseButton", "PlayButton", "FreeModeButton"})
+    Click(name, at.at(name));
+  ASSERT_NO_FATAL_FAILURE(CloseInterstitialIntoScene(2, "city"));
   std::this_thread::sleep_for(kSettle);
-  Click(display, window, "the advertisement's close button", AdCloseButton());
-  ASSERT_TRUE(
-      WaitUntil([&] { return game.Output().find("analyticskit: started") != std::string::npos; },
-                Within(20s)))
-      << game.Output();
-  std::this_thread::sleep_for(kSettle);
-  Click(display, window, "DailyRewardCloseButton", at.at("DailyRewardCloseButton"));
-  Click(display, window, "PlayButton", at.at("PlayButton"));
-  Click(display, window, "FreeModeButton", at.at("FreeModeButton"));
-  ASSERT_TRUE(adShown(2)) << game.Output();
-  std::this_thread::sleep_for(kSettle);
-  Click(display, window, "the second advertisement's close button", AdCloseButton());
-  const auto started = [&](std::size_t times) {
-    const std::string output = game.Output();
-    std::size_t seen = 0;
-    for (auto at = output.find("analyticskit: started"); at != std::string::npos;
-         at = output.find("analyticskit: started", at + 1))
-      ++seen;
-    return seen >= times;
-  };
-  ASSERT_TRUE(WaitUntil([&] { return started(2); }, Within(20s))) << game.Output();
-  std::this_thread::sleep_for(2s);
-  const Finished drove = Xdotool(display, {"keydown", "Up", "sleep", "8", "keyup", "Up"});
+  const Finished drove = Xdotool({"keydown", "Up", "sleep", "8", "keyup", "Up"});
   EXPECT_EQ(drove.status, 0) << drove.output;
-  ASSERT_EQ(kill(game.Pid(), SIGTERM), 0);
-  const Finished played = game.Wait(Within(10s));
+  const Finished played = CloseWindow();
   EXPECT_EQ(played.status, 0) << played.output;
 
+  const std::vector<float> samples = ReadSamples(Sound());
   // The hum is the stretch of sound at the end: idling at its start, at full throttle
   // towards its end (the last quarter second is left out, the window closing).
-  const std::vector<float> samples = ReadSamples(sound);
   constexpr std::size_t kRate = 44100, kQuarter = kRate / 4;
   const std::span<const float> all(samples);
   const std::size_t end = samples.size() / kQuarter * kQuarter;
@@ -353,6 +360,62 @@ TEST_F(ScriptedSessionTest, InFreeDrivingTheEngineIsHeardRisingWithTheSpeed) {
       << RisingCrossings(idle) << " rising crossings a second idling, " << RisingCrossings(fast)
       << " at full throttle";
   EXPECT_GT(Rms(fast), Rms(idle) * 1.02f);
+}
+
+// Level 1 played with the keyboard from a fresh store: through the garage's career window
+// to the first tile, up the lane into the bay on the up arrow, held there on the
+// hand-brake, through the result screens and the reward, and on to level 2.
+TEST_F(ScriptedSessionTest, TheFirstLevelDrivenWithTheKeyboardToItsRewardAndTheNextLevel) {
+  // The key presses are timed by the real clock, and the game's time keeps up with it only
+  // while each frame takes less than the longest step the window allows. A quarter of the
+  // pixels keeps the software renderer of a debug or sanitizer build inside that (at full
+  // size a debug build's car stops short of the bay), short of a machine starved of CPU.
+  size_ = {640, 360};
+  const auto layouts = folder_.Path() / "layout.db";
+  const std::map<std::string, WindowPoint> garage = Centres(
+      "Garage", {"DailyRewardCloseButton", "PlayButton", "LevelsButton", "LevelTile1"}, layouts,
+      size_, [] {
+        // The tiles are laid out once the levels window is open, as the buttons open it
+        // once the garage has started.
+        const auto frame = [] { engine::Engine::Step(1.0f / 60); };
+        frame();
+        for (const char* name : {"PlayButton", "LevelsButton"}) {
+          engine::SceneManager::Active()->Find(name)->GetComponent<engine::Button>()->Click();
+          frame();
+        }
+      });
+  const std::map<std::string, WindowPoint> city =
+      Centres("City", {"NoThanksButton", "ContinueButton"}, layouts, size_);
+  ASSERT_FALSE(HasFailure());
+
+  ASSERT_NO_FATAL_FAILURE(OpenWindow());
+  ASSERT_NO_FATAL_FAILURE(CloseInterstitialIntoScene(1, "garage"));
+  for (const char* name : {"DailyRewardCloseButton", "PlayButton", "LevelsButton", "LevelTile1"})
+    Click(name, garage.at(name));
+  ASSERT_NO_FATAL_FAILURE(CloseInterstitialIntoScene(2, "city"));
+
+  // The bay lies 21 m up the lane: full throttle, then the hand-brake stops the car in it
+  // and holds it there for the two seconds the level asks.
+  HoldKey("Up", 4600ms);
+  HoldKey("space", 3000ms);
+  ASSERT_TRUE(WaitForPrinted("\"level_completed\"", 1, 5s))
+      << "the car did not park in level 1's bay:\n"
+      << game_->Output();
+  // The banner and the statistics, two seconds each, then the reward.
+  std::this_thread::sleep_for(4500ms);
+  Click("NoThanksButton", city.at("NoThanksButton"));
+  EXPECT_EQ(Printed("\"ad_skipped\""), 1u) << game_->Output();
+  Click("ContinueButton", city.at("ContinueButton"));
+  ASSERT_NO_FATAL_FAILURE(CloseInterstitialIntoScene(3, "city's level 2"));
+
+  const Finished played = CloseWindow();
+  EXPECT_EQ(played.status, 0) << played.output;
+  std::map<std::string, int> saved = SavedInts();
+  for (const auto& [key, value] : std::map<std::string, int>{
+           {"Completed0", 1}, {"Star0", 3}, {"PassedLevels", 1}, {"LevelID", 1}})
+    EXPECT_EQ(saved[key], value) << key << "\n" << played.output;
+  // The time bonus, 300 for no hit and the reward of 300.
+  EXPECT_GT(saved["Dollars"], 600) << played.output;
 }
 
 }  // namespace
