@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "ContactProbe.h"
 #include "engine/Destroy.h"
@@ -220,6 +222,64 @@ TEST_F(TriggerTest, TearingTheSceneDownReportsNothing) {
   TakeJournal();
   engine::Engine::Reset();
   EXPECT_THAT(TakeJournal(), IsEmpty());
+}
+
+// The world keeps what it placed until the scene's transforms or colliders change: every
+// way game code can move or reshape a resting collider must still reach the solver.
+TEST_F(TriggerTest, RestingCollidersMovedOrReshapedByGameCodeReachTheTrigger) {
+  struct Case {
+    const char* name;
+    bool onBody;  // the crate is a part of a resting body rather than scenery
+    std::function<void(engine::SceneObject& stack, engine::SceneObject& crate)> change;
+  };
+  const std::vector<Case> cases = {
+      {"crate moved", false,
+       [](auto&, auto& crate) {
+         crate.GetTransform().SetPosition({5, 1, 0});
+       }},
+      {"parent moved", false,
+       [](auto& stack, auto&) {
+         stack.GetTransform().SetPosition({5, 0, 0});
+       }},
+      {"parent scaled", false,
+       [](auto& stack, auto&) {
+         stack.GetTransform().SetLocalScale({10, 1, 1});
+       }},
+      {"box grown", false,
+       [](auto&, auto& crate) {
+         crate.template GetComponent<engine::BoxCollider>()->size = {9, 1, 1};
+       }},
+      {"centre moved", false,
+       [](auto&, auto& crate) {
+         crate.template GetComponent<engine::BoxCollider>()->center = {5, 0, 0};
+       }},
+      {"part of a sleeping body moved", true,
+       [](auto&, auto& crate) {
+         crate.GetTransform().SetLocalPosition({5, 0.5f, 0});
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::Engine::Reset();
+    engine::SceneObject* stack = nullptr;
+    engine::SceneObject* crate = nullptr;
+    Load("Yard", [&](engine::Scene& scene) {
+      auto& line = scene.CreateRoot("Line");
+      line.GetTransform().SetPosition({5, 0, 0});
+      line.AddComponent<engine::BoxCollider>(Vec3(2, 2, 6), Vec3(0, 1, 0)).isTrigger = true;
+      line.AddComponent<ContactProbe>("line");
+      stack = &scene.CreateRoot("Stack");
+      if (c.onBody) stack->AddComponent<engine::Rigidbody>();
+      crate = &stack->AddChild("Crate");
+      crate->GetTransform().SetLocalPosition({0, c.onBody ? 0.5f : 1.0f, 0});
+      crate->AddComponent<engine::BoxCollider>();
+    });
+    Frames(c.onBody ? 300 : 5);  // a body falls asleep after two seconds at rest
+    EXPECT_THAT(TakeJournal(), IsEmpty());
+    c.change(*stack, *crate);
+    Frames(2);
+    EXPECT_THAT(TakeJournal(), ElementsAre("line.enter:Crate"));
+  }
 }
 
 }  // namespace
