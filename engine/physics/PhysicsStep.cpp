@@ -87,6 +87,8 @@ void StepPhysics(Scene& scene, float delta) {
   for (int i = 0; i < steps; ++i) {
     // Hooks of the previous step may have moved, switched off or added colliders.
     world.Sync(scene);
+    // An empty world with no pair left to end has nothing to step or report.
+    if (world.Empty() && PairStore::Instance().Empty()) continue;
     world.Step(static_cast<float>(Physics::kStep));
     static Events events;
     Detect(world, events);

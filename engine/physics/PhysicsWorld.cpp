@@ -449,6 +449,10 @@ void PhysicsWorld::Sync(Scene& scene) {
   impl.DropUnseen();
 }
 
+bool PhysicsWorld::Empty() const {
+  return impl_->bodies.empty() && impl_->lones.empty();
+}
+
 void PhysicsWorld::Step(float seconds) {
   Impl& impl = *impl_;
   for (BodyEntry* entry : impl.bodyOrder) {

@@ -48,6 +48,9 @@ class PhysicsWorld {
   std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance,
                                     bool hitTriggers) const;
 
+  // No collider or body takes part (as of the last Sync): a step would do nothing.
+  bool Empty() const;
+
   // Time carried over to the next frame, less than one step.
   double& Carry() { return carry_; }
 
