@@ -7,8 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Engine.h"
-#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Scene.h"
@@ -17,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFixture.h"
 #include "kits/vehicle/CarController.h"
 #include "kits/vehicle/DriverControls.h"
 #include "kits/vehicle/HoldButton.h"
@@ -24,7 +23,8 @@
 
 namespace test {
 
-class DrivingFixture : public ::testing::Test {
+// The engine's UI fixture gives the fresh engine, the frames and the pointer gestures.
+class DrivingFixture : public UiFixture {
  protected:
   // Screen centres of the controls (the canvas is 1280 x 720, one pixel per unit).
   static constexpr engine::Vec2 kWheel{200, 200}, kGasPedal{1200, 150}, kBrakePedal{1080, 150},
@@ -32,12 +32,11 @@ class DrivingFixture : public ::testing::Test {
   static constexpr float kWheelRadius = 100;
 
   void SetUp() override {
-    engine::Engine::Reset();
-    engine::Log::Clear();
+    UiFixture::SetUp();
     engine::Preferences::ResetForTests();
   }
   void TearDown() override {
-    engine::Engine::Reset();
+    UiFixture::TearDown();
     engine::Preferences::ResetForTests();
   }
 
@@ -82,22 +81,6 @@ class DrivingFixture : public ::testing::Test {
       if (line.level == engine::LogLevel::Warning && line.text.find(part) != std::string::npos)
         return true;
     return false;
-  }
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) engine::Engine::Step(1.0f / 60.0f);
-  }
-  void Press(engine::Vec2 at) {
-    engine::Input::MovePointer(at);
-    engine::Input::PressPointer();
-    Frames(1);
-  }
-  void MoveTo(engine::Vec2 at) {
-    engine::Input::MovePointer(at);
-    Frames(1);
-  }
-  void Release() {
-    engine::Input::ReleasePointer();
-    Frames(1);
   }
   // Rolling along its forward axis at this many metres per second.
   void Roll(float metresPerSecond) {
