@@ -1,6 +1,7 @@
 #include "engine/ui/PointerInput.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -19,6 +20,7 @@ namespace engine {
 class PointerDispatch {
  public:
   static void Process(Scene& scene);
+  static void ProcessPointer(Scene& scene, int id);
 
  private:
   struct Press {
@@ -30,15 +32,16 @@ class PointerDispatch {
     bool dragging = false;
   };
 
-  static void Begin(Scene& scene, Vec2 position);
-  static void Move(Vec2 position);
-  static void End(Scene& scene, Vec2 position);
+  static void Begin(Scene& scene, std::optional<Press>& press, Vec2 position);
+  static void Move(Press& press, Vec2 position);
+  static void End(Scene& scene, std::optional<Press>& press, Vec2 position);
   static void ForgetDestroyed(const std::vector<DestroyedComponent>& gone);
   static void SlideTo(Slider& slider, Vec2 position);
   template <class Deliver>
-  static void ToHandlers(const char* eventName, Deliver deliver);
+  static void ToHandlers(const Press& press, const char* eventName, Deliver deliver);
 
-  static inline std::optional<Press> press_;
+  // One press in progress per pointer: the mouse and each touch press on their own.
+  static inline std::array<std::optional<Press>, Input::kPointerCount> presses_;
 };
 
 namespace {
@@ -63,56 +66,62 @@ void PointerDispatch::Process(Scene& scene) {
   static const int observer = Lifecycle::AddDestroyedObserver(&ForgetDestroyed);
   (void)observer;
 
-  const Vec2 position = Input::PointerPosition();
-  const bool pressed = Input::PointerPressedThisFrame();
-  // A release and a new press in one frame end the old press first.
-  if (press_ && (pressed || !Input::PointerHeld())) {
-    if (position != press_->lastPosition) Move(position);
-    End(scene, position);
-  }
-  if (pressed) Begin(scene, position);
-  if (!press_) return;
-  if (position != press_->lastPosition) Move(position);
-  if (!Input::PointerHeld()) End(scene, position);
+  for (int id = 0; id < Input::kPointerCount; ++id) ProcessPointer(scene, id);
 }
 
-void PointerDispatch::Begin(Scene& scene, Vec2 position) {
-  press_.emplace();
-  press_->pressPosition = press_->lastPosition = position;
+void PointerDispatch::ProcessPointer(Scene& scene, int id) {
+  std::optional<Press>& press = presses_[id];
+  const Vec2 position = Input::PointerPosition(id);
+  const bool pressed = Input::PointerPressedThisFrame(id);
+  const bool held = Input::PointerHeld(id);
+  // A release and a new press in one frame end the old press first.
+  if (press && (pressed || !held)) {
+    if (position != press->lastPosition) Move(*press, position);
+    End(scene, press, position);
+  }
+  if (pressed) Begin(scene, press, position);
+  if (!press) return;
+  if (position != press->lastPosition) Move(*press, position);
+  if (!held) End(scene, press, position);
+}
+
+void PointerDispatch::Begin(Scene& scene, std::optional<Press>& press, Vec2 position) {
+  press.emplace();
+  press->pressPosition = press->lastPosition = position;
   const std::vector<SceneObject*> hits = CastPointer(scene, position);
   if (hits.empty()) return;
   for (const SceneObject* object = hits.front(); object; object = object->Parent()) {
-    press_->buttons = ActiveComponents<Button>(*object);
-    press_->sliders = ActiveComponents<Slider>(*object);
-    press_->handlers = ActiveComponents<PointerHandler>(*object);
-    if (!press_->buttons.empty() || !press_->sliders.empty() || !press_->handlers.empty()) break;
+    press->buttons = ActiveComponents<Button>(*object);
+    press->sliders = ActiveComponents<Slider>(*object);
+    press->handlers = ActiveComponents<PointerHandler>(*object);
+    if (!press->buttons.empty() || !press->sliders.empty() || !press->handlers.empty()) break;
   }
-  for (Button* button : press_->buttons) button->pressed_ = true;
-  for (Slider* slider : press_->sliders) SlideTo(*slider, position);
-  ToHandlers("pointer down", [&](PointerHandler& handler) {
+  for (Button* button : press->buttons) button->pressed_ = true;
+  for (Slider* slider : press->sliders) SlideTo(*slider, position);
+  ToHandlers(*press, "pointer down", [&](PointerHandler& handler) {
     handler.OnPointerDown({position, {0, 0}, position});
   });
 }
 
-void PointerDispatch::Move(Vec2 position) {
-  const PointerEvent event{position, position - press_->lastPosition, press_->pressPosition};
-  press_->lastPosition = position;
-  for (Slider* slider : press_->sliders) SlideTo(*slider, position);
-  if (press_->handlers.empty()) return;
-  if (!press_->dragging) {
-    press_->dragging = true;
-    ToHandlers("begin drag", [&](PointerHandler& handler) { handler.OnBeginDrag(event); });
+void PointerDispatch::Move(Press& press, Vec2 position) {
+  const PointerEvent event{position, position - press.lastPosition, press.pressPosition};
+  press.lastPosition = position;
+  for (Slider* slider : press.sliders) SlideTo(*slider, position);
+  if (press.handlers.empty()) return;
+  if (!press.dragging) {
+    press.dragging = true;
+    ToHandlers(press, "begin drag", [&](PointerHandler& handler) { handler.OnBeginDrag(event); });
   }
-  ToHandlers("drag", [&](PointerHandler& handler) { handler.OnDrag(event); });
+  ToHandlers(press, "drag", [&](PointerHandler& handler) { handler.OnDrag(event); });
 }
 
-void PointerDispatch::End(Scene& scene, Vec2 position) {
-  const PointerEvent event{position, {0, 0}, press_->pressPosition};
-  ToHandlers("pointer up", [&](PointerHandler& handler) { handler.OnPointerUp(event); });
-  if (press_->dragging)
-    ToHandlers("end drag", [&](PointerHandler& handler) { handler.OnEndDrag(event); });
-  const std::vector<Button*> buttons = press_->buttons;
-  press_.reset();
+void PointerDispatch::End(Scene& scene, std::optional<Press>& press, Vec2 position) {
+  const PointerEvent event{position, {0, 0}, press->pressPosition};
+  ToHandlers(*press, "pointer up", [&](PointerHandler& handler) { handler.OnPointerUp(event); });
+  if (press->dragging)
+    ToHandlers(*press, "end drag", [&](PointerHandler& handler) { handler.OnEndDrag(event); });
+  const std::vector<Button*> buttons = press->buttons;
+  press.reset();
   if (buttons.empty()) return;
   const std::vector<SceneObject*> hits = CastPointer(scene, position);
   const SceneObject* top = hits.empty() ? nullptr : hits.front();
@@ -132,22 +141,24 @@ void PointerDispatch::SlideTo(Slider& slider, Vec2 position) {
 }
 
 template <class Deliver>
-void PointerDispatch::ToHandlers(const char* eventName, Deliver deliver) {
+void PointerDispatch::ToHandlers(const Press& press, const char* eventName, Deliver deliver) {
   // Freeing is deferred to the end of the frame, so no target goes away mid-loop.
-  for (PointerHandler* handler : press_->handlers)
+  for (PointerHandler* handler : press.handlers)
     if (handler->IsActiveAndEnabled())
       Lifecycle::Call(*handler, eventName, [&] { deliver(*handler); });
 }
 
 void PointerDispatch::ForgetDestroyed(const std::vector<DestroyedComponent>& gone) {
-  if (!press_) return;
   const auto isGone = [&](const Component* component) {
     return std::ranges::any_of(
         gone, [&](const DestroyedComponent& destroyed) { return destroyed.address == component; });
   };
-  std::erase_if(press_->buttons, isGone);
-  std::erase_if(press_->sliders, isGone);
-  std::erase_if(press_->handlers, isGone);
+  for (std::optional<Press>& press : presses_) {
+    if (!press) continue;
+    std::erase_if(press->buttons, isGone);
+    std::erase_if(press->sliders, isGone);
+    std::erase_if(press->handlers, isGone);
+  }
 }
 
 void ProcessPointerInput(Scene& scene) {

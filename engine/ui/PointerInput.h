@@ -1,5 +1,5 @@
 #pragma once
-// How the pointer reaches the UI; ProcessPointerInput (FrameSystems.h) runs once per
+// How the pointers reach the UI; ProcessPointerInput (FrameSystems.h) runs once per
 // frame before the frame hooks and applies these rules to engine::Input.
 //
 // Press: the pointer is cast; only the top-most hit counts (a panel on top takes the
