@@ -11,6 +11,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/prefs/FileLock.h"
+
 struct sqlite3;
 
 namespace engine {
@@ -119,20 +121,6 @@ class PreferenceStore {
   struct CloseDatabase {
     void operator()(sqlite3* db) const;
   };
-  // An exclusive lock on the open store file, released when the descriptor is closed,
-  // also by the kernel when the process dies.
-  class FileLock {
-   public:
-    FileLock() = default;
-    explicit FileLock(int fd) : fd_(fd) {}
-    FileLock(FileLock&& other) noexcept;
-    FileLock& operator=(FileLock&& other) noexcept;
-    ~FileLock();
-
-   private:
-    int fd_ = -1;
-  };
-
   void Set(std::string_view key, PrefValue value);
   // Opens the file for writing and sets up our tables; throws the SQLite failure.
   static std::unique_ptr<sqlite3, CloseDatabase> OpenWritable(const std::filesystem::path& file);
@@ -143,7 +131,7 @@ class PreferenceStore {
   std::vector<DroppedEntry> dropped_;
   // Declared before db_ so it is released after the connection closes: closing another
   // descriptor of the file while SQLite has it open would drop SQLite's own locks.
-  FileLock lock_;
+  prefs::FileLock lock_;
   std::unique_ptr<sqlite3, CloseDatabase> db_;
   // Started by the first commit in the background; declared after db_ so it stops first.
   std::unique_ptr<StoreWriter> writer_;
