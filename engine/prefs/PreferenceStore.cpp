@@ -36,8 +36,17 @@ using prefs::SqliteFailure;
 using prefs::Statement;
 using prefs::ValueMap;
 
+// Each saving frame adds a page or so to the write-ahead log. Folded back into the file
+// every this many pages, and cut back to this size whenever it starts over, the log stays
+// within a few hundred KB however long a session saves, so the store's disk use follows
+// the size of its values, not the number of frames.
+constexpr int kLogPagesPerCheckpoint = 64;
+constexpr int kLogBytesKept = 256 * 1024;
+
 void CreateSchema(sqlite3* db) {
   Exec(db, "PRAGMA journal_mode = WAL");
+  Exec(db, ("PRAGMA wal_autocheckpoint = " + std::to_string(kLogPagesPerCheckpoint)).c_str());
+  Exec(db, ("PRAGMA journal_size_limit = " + std::to_string(kLogBytesKept)).c_str());
   // Every commit reaches the disk, so a crash of the machine loses no committed frame either.
   Exec(db, "PRAGMA synchronous = FULL");
   Exec(db, "BEGIN IMMEDIATE");
