@@ -224,7 +224,9 @@ PreferenceStore PreferenceStore::OpenReadOnly(const fs::path& requested) {
     throw PreferenceStoreError("preferences file " + Quoted(file) + " is not a regular file");
   }
   Inspection found = Inspect(file, Companions::MustNotCreate);
-  if (found.state != FileState::Ours) throw PreferenceStoreError(Describe(file, found));
+  // An empty file (or a database without tables) is what the game opens as an empty store.
+  if (found.state != FileState::Ours && found.state != FileState::Empty)
+    throw PreferenceStoreError(Describe(file, found));
 
   PreferenceStore store;
   store.values_ = std::move(found.entries);

@@ -73,8 +73,10 @@ class PreferenceStore {
 
   // For tools: reads an existing store without creating, moving, locking or writing
   // anything, also while a game holds it. Rows that cannot be read are left out and listed
-  // by Dropped(). Throws PreferenceStoreError naming the file when it is missing, corrupt
-  // or foreign. Setters throw std::logic_error on such a store.
+  // by Dropped(); an empty file, or a database without tables, reads as an empty store, as
+  // the game opens it. Throws PreferenceStoreError naming the file when it is missing,
+  // corrupt or foreign (a link whose target cannot be read as a store is foreign). Setters throw
+  // std::logic_error on such a store.
   static PreferenceStore OpenReadOnly(const std::filesystem::path& file);
 
   PreferenceStore(PreferenceStore&& other) noexcept;

@@ -196,7 +196,9 @@ bool AboutContents(int code) {
   }
 }
 
-Inspection Inspect(const fs::path& file, Companions companions) {
+namespace {
+
+Inspection InspectContents(const fs::path& file, Companions companions) {
   // Permission problems are checked first so they are not mistaken for corruption.
   const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return {FileState::Unreadable, std::strerror(errno), {}, {}};
@@ -238,6 +240,20 @@ Inspection Inspect(const fs::path& file, Companions companions) {
     throw PreferenceStoreError("cannot read preferences file " + Quoted(file) + ": " +
                                failure.message);
   }
+}
+
+}  // namespace
+
+Inspection Inspect(const fs::path& file, Companions companions) {
+  Inspection found = InspectContents(file, companions);
+  // The store never makes links, so a link whose target cannot be read as a store leads to
+  // another program's file, not to a damaged store.
+  std::error_code ec;
+  if (found.state == FileState::Corrupt && fs::is_symlink(file, ec)) {
+    return Foreign("it is a link to " + Quoted(fs::read_symlink(file, ec)) +
+                   ", which cannot be read as a store: " + found.reason);
+  }
+  return found;
 }
 
 std::string Describe(const fs::path& file, const Inspection& found) {
