@@ -16,8 +16,29 @@ namespace engine {
 
 using namespace solver;
 
+namespace {
+
+// A scene holds tens of colliders, not thousands: Bullet's default pools of 4096
+// manifolds and algorithms cost more to set up for each scene than the scene uses. A
+// full pool falls back to the heap, so this only sizes the first allocation.
+btDefaultCollisionConstructionInfo SmallPools() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 128;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 128;
+  return info;
+}
+
+// Scenery, triggers and the ground never move by themselves: marked asleep, the solver
+// neither refreshes their bounding boxes every step nor tests them against sleeping
+// bodies. Moving one updates its box at once (Place).
+void RestForGood(btCollisionObject& object) {
+  object.forceActivationState(ISLAND_SLEEPING);
+}
+
+}  // namespace
+
 struct PhysicsWorld::Impl {
-  btDefaultCollisionConfiguration configuration;
+  btDefaultCollisionConfiguration configuration{SmallPools()};
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver constraintSolver;
@@ -72,8 +93,11 @@ struct PhysicsWorld::Impl {
     // Overlaps are undone by moving the bodies apart, never by pushing them back with
     // speed: a car that hits a wall stops at it instead of bouncing off.
     world.getSolverInfo().m_splitImpulsePenetrationThreshold = 0;
+    // Only awake bodies move; whatever else is moved updates its own box.
+    world.setForceUpdateAllAabbs(false);
     ground.setCollisionShape(&groundShape);
     ground.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+    RestForGood(ground);
     ground.setFriction(kFriction);
     world.addCollisionObject(&ground, kGround, kGroundMeets);
   }
@@ -221,6 +245,7 @@ struct PhysicsWorld::Impl {
       int flags = btCollisionObject::CF_STATIC_OBJECT;
       if (collider.isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
       slot->solver->setCollisionFlags(flags);
+      RestForGood(*slot->solver);
       world.addCollisionObject(slot->solver.get(), collider.isTrigger ? kTriggers : kScenery,
                                collider.isTrigger ? kTriggersMeet : kSceneryMeets);
       collider.world_ = owner;
