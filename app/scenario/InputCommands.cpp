@@ -134,13 +134,14 @@ void RegisterInputCommands() {
   RegisterScenarioCommand("click", "click PATH", Click);
   RegisterScenarioCommand("slide", "slide PATH VALUE", Slide);
   RegisterScenarioCommand("drag", "drag PATH FX FY [FX FY ...]", Drag);
-  RegisterScenarioCommand("pointer", "pointer down|move|up X Y", Pointer);
-  RegisterScenarioCommand("touch", "touch down|move ID X Y | touch up ID", Touch);
+  RegisterScenarioCommand("pointer", "pointer down X Y | pointer move X Y | pointer up X Y",
+                          Pointer);
+  RegisterScenarioCommand("touch", "touch down ID X Y | touch move ID X Y | touch up ID", Touch);
   RegisterScenarioCommand("scroll", "scroll DY", [](const Arguments& args, ScenarioContext&) {
     args.Expect(1);
     Input::Scroll(static_cast<float>(args.Number(0)));
   });
-  RegisterScenarioCommand("key", "key down|up NAME", Key);
+  RegisterScenarioCommand("key", "key down NAME | key up NAME", Key);
 }
 
 }  // namespace app::scenario

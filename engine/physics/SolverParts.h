@@ -96,6 +96,11 @@ struct LoneEntry {
   std::unique_ptr<btCollisionShape> shape;
   std::unique_ptr<btCollisionObject> solver;
   bool seen = false;
+  // A trigger's last overlap query: the broadphase's candidates and what overlapped,
+  // found at the world's rest epoch `epoch` (0 for none yet).
+  std::uint64_t epoch = 0;
+  std::vector<const btCollisionObject*> near;
+  std::vector<Collider*> overlapping;
 };
 
 std::unique_ptr<btCollisionShape> MakeShape(const ColliderGeometry& geometry);
