@@ -9,8 +9,8 @@
 #include "app/PrefsCommand.h"
 #include "app/RunCommand.h"
 #include "app/RunOptions.h"
+#include "app/SaveFile.h"
 #include "app/Window.h"
-#include "engine/prefs/StorePath.h"
 
 namespace app {
 namespace {
@@ -170,7 +170,7 @@ struct PrefsCommand {
   }
   int Run(std::ostream& out, std::ostream& err) const {
     try {
-      const auto file = engine::ResolveStorePath(Given(storeOption, store));
+      const auto file = ResolveSaveFile(Given(storeOption, store));
       return RunPrefsCommand(file.string(), json, out, err);
     } catch (const std::runtime_error& error) {
       err << "error: " << error.what() << '\n';
