@@ -57,7 +57,12 @@ void ReplaceFromFolder(const std::filesystem::path& folder, std::vector<LevelDat
 
 void UseLevelFolder(const std::optional<std::filesystem::path>& folder) {
   State() = {folder, std::nullopt};
-  CareerLevels();
+  try {
+    CareerLevels();
+  } catch (const LevelFileError&) {
+    State() = {};  // the built-in levels again, for whoever reads them next
+    throw;
+  }
 }
 
 const std::vector<LevelData>& CareerLevels() {

@@ -24,7 +24,7 @@ std::span<const LevelText> LevelTexts();
 // same reader; other files there are left alone. No folder: the built-in levels only.
 // Reads the levels at once, so a fault stops the start: throws LevelFileError naming the
 // file (and the field), also for a folder that cannot be read and for a number that is
-// no built-in level.
+// no built-in level; the built-in levels alone are then in use.
 void UseLevelFolder(const std::optional<std::filesystem::path>& folder);
 
 // Throws LevelFileError for the first file that does not read; later calls try again.
