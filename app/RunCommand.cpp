@@ -147,6 +147,13 @@ int RunInSession(const RunOptions& options, const std::vector<scenario::ScriptLi
 
 }  // namespace
 
+int ListScenarioCommands(std::ostream& out) {
+  scenario::RegisterScenarioCommands();
+  for (const scenario::ScenarioCommand* command : scenario::RegisteredScenarioCommands())
+    for (const std::string& form : scenario::UsageForms(command->usage)) out << form << '\n';
+  return 0;
+}
+
 int RunScenario(const RunOptions& options, std::ostream& out, std::ostream& err) {
   scenario::RegisterScenarioCommands();
   const auto lines = ReadScript(options.script, err);

@@ -68,7 +68,7 @@ TEST_F(CliTest, HelpDescribesTheProgramAndEachCommand) {
        {"--store", "--probe-url", "--size", "--controls", "steer|arrows|keyboard", "--mute"}},
       {"run",
        {"SCRIPT", "--step", "--size", "--store", "--log", "--scene", "--probe-url", "--analytics",
-        "Exit status"}},
+        "--list-commands", "Exit status"}},
       {"prefs", {"--store", "--json"}},
   };
   for (const auto& [command, options] : commands) {
@@ -76,6 +76,15 @@ TEST_F(CliTest, HelpDescribesTheProgramAndEachCommand) {
     EXPECT_EQ(help.status, 0) << command;
     for (const char* option : options) EXPECT_THAT(help.out, HasSubstr(option)) << command;
   }
+}
+
+TEST_F(CliTest, RunListsEveryCommandsUsageOneFormALine) {
+  const Outcome listed = Run({"run", "--list-commands"});
+  EXPECT_EQ(listed.status, 0);
+  for (const char* form : {"click PATH\n", "clock set YYYY-MM-DDTHH:MM:SS\n", "clock add SECONDS\n",
+                           "expect text PATH \"TEXT\"\n", "expect car-speed MIN MAX\n"})
+    EXPECT_THAT(listed.out, HasSubstr(form));
+  EXPECT_EQ(listed.err, "");
 }
 
 TEST_F(CliTest, UsageErrorsExitWithTwo) {
@@ -92,6 +101,7 @@ TEST_F(CliTest, UsageErrorsExitWithTwo) {
       {"run", script, "--step", "1e-300"},
       {"run", script, "--step", "1e-46"},
       {"run", script, "--frobnicate"},
+      {"run", script, "--list-commands"},
       {"play", "--size", "wide"},
       {"play", "--controls", "wheel"},
       {"play", "--mute=loud"},
