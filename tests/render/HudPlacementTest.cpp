@@ -1,10 +1,13 @@
-// The frame-rate note of `play --show-fps` sits where it covers no control of any of the
-// game's screens, shown or hidden, on the reference screen, a wide phone's and a small one.
+// Where the window's own drawings and the driving HUD meet: the frame-rate note of
+// `play --show-fps` covers no control of any of the game's screens, shown or hidden, on
+// the reference screen, a wide phone's and a small one; the flip button sits in the top
+// row beside the pause buttons, clear of them and of the banner.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "app/render/AdOverlay.h"
 #include "app/render/FrameRenderer.h"
 #include "content/cars/Cars.h"
 #include "content/scenes/Scenes.h"
@@ -15,15 +18,17 @@
 #include "engine/ui/PointerCast.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/Slider.h"
+#include "kits/ads/MediationManager.h"
 #include "src/core/GameSettings.h"
 
 namespace test {
 namespace {
 
-class NoteBoxTest : public SpineFixture {
+class HudPlacementTest : public SpineFixture {
  protected:
   void SetUp() override {
     SpineFixture::SetUp();
+    adkit::MediationManager::ResetForTests();
     engine::Assets::Clear();
     content::RegisterCars();
   }
@@ -31,6 +36,7 @@ class NoteBoxTest : public SpineFixture {
     Korvane::GameSettings::Current().controlType.reset();
     engine::Input::SetScreenSize({1280, 720});
     SpineFixture::TearDown();
+    adkit::MediationManager::ResetForTests();
     engine::Assets::Clear();
   }
 
@@ -60,7 +66,7 @@ class NoteBoxTest : public SpineFixture {
   }
 };
 
-TEST_F(NoteBoxTest, CoversNoControlOfTheGarageOrTheCityInAnyScheme) {
+TEST_F(HudPlacementTest, TheFrameRateNoteCoversNoControlOfTheGarageOrTheCityInAnyScheme) {
   for (const engine::Vec2 screen :
        {engine::Vec2{1280, 720}, engine::Vec2{2400, 1080}, engine::Vec2{640, 360}}) {
     SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y));
@@ -73,6 +79,31 @@ TEST_F(NoteBoxTest, CoversNoControlOfTheGarageOrTheCityInAnyScheme) {
         EXPECT_EQ(Covered("City", content::BuildCityScene, screen), std::vector<std::string>{});
       }
     }
+  }
+}
+
+TEST_F(HudPlacementTest, TheFlipButtonSitsBesideThePauseButtonsClearOfTheBanner) {
+  for (const engine::Vec2 screen : {engine::Vec2{1280, 720}, engine::Vec2{2400, 1080}}) {
+    SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y));
+    engine::Input::SetScreenSize(screen);
+    engine::Scene& scene = Load("City", content::BuildCityScene);
+    auto& banner =
+        adkit::MediationManager::FromDefaultSettings().GetBannerView(adkit::BannerSize::Standard);
+    banner.SetPosition(adkit::BannerPosition::TopCenter);
+    banner.SetActive(true);
+    Frames(2);
+    const auto bannerBox =
+        app::render::BannerOnScreen(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    ASSERT_TRUE(bannerBox);
+    const auto box = [&](const char* name) {
+      return app::render::FromScreenRect(*engine::ScreenRectOf(*scene.Find(name)), screen.y);
+    };
+    const auto flip = box("FlipButton"), pause = box("PauseButton"), restart = box("RestartButton");
+    EXPECT_GT(flip.left, restart.right);
+    EXPECT_GT(restart.left, pause.right);
+    EXPECT_LT(flip.right, bannerBox->left);
+    EXPECT_EQ(flip.top, pause.top) << "one row";
+    EXPECT_EQ(flip.bottom, pause.bottom);
   }
 }
 
