@@ -92,7 +92,7 @@ struct PlayCommand {
                          ->check(kControls)
                          ->type_name(kControlsNames);
     play->add_flag("--show-fps", showFps,
-                   "Show frames per second and the frame time in the top-left corner");
+                   "Show frames per second and the frame time at the bottom centre");
     play->add_flag("--mute", mute, "Start without sound (the M key turns it on and off)");
     levelsOption = AddLevelsOption(*play, levels);
   }
