@@ -51,7 +51,7 @@ engine::SceneObject& BuildLevel(engine::SceneObject& levels, const LevelData& da
   const std::string prefix = "Level" + std::to_string(number);
   engine::SceneObject& level = levels.AddChild(prefix);
   level.SetActive(false);
-  level.AddComponent<vehicle::ParkingLevel>(data.minutes);
+  level.AddComponent<vehicle::ParkingLevel>(data.minutes, data.title);
 
   BuildTarget(level, data.target, number);
 
