@@ -76,6 +76,8 @@ vehicle::OnScreenControls BuildDrivingControls(engine::SceneObject& canvas) {
       &AddHoldButton(group, "BrakeButton", At({1, 0}, {-260, 105}, {140, 140}), "BRAKE", kBrake);
   controls.gasButton =
       &AddHoldButton(group, "GasButton", At({1, 0}, {-100, 105}, {140, 140}), "GAS", kGas);
+  controls.handbrakeButton = &AddHoldButton(
+      group, "HandbrakeButton", At({1, 0}, {-157, 300}, {180, 64}), "HANDBRAKE", kControl);
   return controls;
 }
 
