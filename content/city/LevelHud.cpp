@@ -1,6 +1,7 @@
 #include "content/city/LevelHud.h"
 
 #include "content/common/Ui.h"
+#include "kits/vehicle/level/BayFeedback.h"
 #include "kits/vehicle/level/LevelBanner.h"
 #include "kits/vehicle/level/LevelManager.h"
 
@@ -62,6 +63,11 @@ LevelHud BuildLevelHud(engine::SceneObject& canvas, vehicle::LevelManager& manag
       hud, "ParkingCountdown", At({0.5f, 0.68f}, {0, 0}, {200, 140}), "", 110, colors::kGold);
 
   BuildBanner(hud, manager);
+  // Where the countdown shows, which it never shows at the same time.
+  auto& feedback = manager.Object().AddComponent<vehicle::BayFeedback>(manager);
+  feedback.hintLabel =
+      &AddLabel(hud, "ParkingHint", At({0.5f, 0.68f}, {0, 40}, {600, 70}), "", 52, colors::kGold);
+  feedback.hintLabel->Object().SetActive(false);
 
   // The summary sits above the result screens, which fill the middle of the panel.
   engine::SceneObject& finish = AddShade(canvas, "FinishPanel");

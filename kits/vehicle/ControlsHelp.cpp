@@ -3,7 +3,7 @@
 namespace vehicle {
 
 std::array<std::string, kControlsHelpLines> ControlsHelp(ControlScheme scheme) {
-  std::array<std::string, kControlsHelpLines> help{"", "", "HAND-BRAKE: space (pad A)",
+  std::array<std::string, kControlsHelpLines> help{"", "", "HAND-BRAKE: HANDBRAKE button or space",
                                                    "VIEW: CAMERA button, C or pad Y"};
   switch (scheme) {
     case ControlScheme::SteeringWheel:
@@ -17,6 +17,7 @@ std::array<std::string, kControlsHelpLines> ControlsHelp(ControlScheme scheme) {
     case ControlScheme::KeysOnly:
       help[0] = "STEER: A / D or the left and right keys";
       help[1] = "GAS: W or up, BRAKE: S or down, hold to reverse";
+      help[2] = "HAND-BRAKE: space (pad A)";
       break;
   }
   return help;
