@@ -173,7 +173,8 @@ void RimPicture(Surface& surface, const PixelBox& box, const PixelBox& clip, con
 // screen, whose y grows downwards) whose ends touch the box's lower (upper) corners.
 void Arc(Surface& surface, const PixelBox& box, const PixelBox& clip, const Color& color,
          float bow) {
-  const float band = std::max(2.0f, box.Height() * 0.45f);
+  // A little over half the height, so the crown covers the middle of the box.
+  const float band = std::max(2.0f, box.Height() * 0.55f);
   const float rise = box.Height() - band;  // from the ends' middle to the crown's
   const float half = box.Width() / 2;
   const float radius = (half * half + rise * rise) / (2 * std::max(rise, 1.0f));
