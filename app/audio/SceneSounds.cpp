@@ -6,6 +6,7 @@
 #include "app/audio/ClipSynth.h"
 #include "engine/Preferences.h"
 #include "engine/Scene.h"
+#include "engine/Time.h"
 #include "engine/graphics/AudioSource.h"
 #include "engine/graphics/Camera.h"
 #include "engine/physics/Rigidbody.h"
@@ -44,6 +45,7 @@ std::vector<Sound> SceneSounds::Collect(engine::Scene* scene) {
   if (scene) {
     AddSources(*scene, sounds);
     AddScreeches(*scene, sounds);
+    beeps_.Collect(*scene, engine::Time::Now(), sounds);
   }
   AddClick(sounds);
   AddCoin(sounds);

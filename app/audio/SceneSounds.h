@@ -1,12 +1,13 @@
 #pragma once
 // What the active scene sounds like this frame, read from the engine's state: every audio
 // source (quieter the farther it is from the main camera), a screech from each car whose
-// tyres slide sideways, a click for each button press and a coin when the wallet's
-// dollars go up.
+// tyres slide sideways, the parking sensors' beeps, a click for each button press and a
+// coin when the wallet's dollars go up.
 #include <cstdint>
 #include <optional>
 #include <vector>
 
+#include "app/audio/SensorBeeps.h"
 #include "app/audio/Sound.h"
 
 namespace engine {
@@ -36,6 +37,7 @@ class SceneSounds {
   void AddClick(std::vector<Sound>& sounds);
   void AddCoin(std::vector<Sound>& sounds);
 
+  SensorBeeps beeps_;
   int clicks_;
   std::optional<std::int32_t> dollars_;
   int coins_ = 0;
