@@ -9,6 +9,7 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Projector.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "kits/vehicle/CarController.h"
 #include "kits/vehicle/EngineSound.h"
@@ -36,6 +37,9 @@ constexpr Color kTaillight{1.00f, 0.42f, 0.36f, 1};  // lighter than any red pai
 constexpr float kWheelRadius = 0.34f;
 // The cabin's top, as shares of its base: narrower, and set back from the windscreen.
 constexpr float kRoofWidth = 0.8f, kRoofBack = -0.38f, kRoofFront = 0.18f;
+// What slows a car with the throttle released, as shares of its weight: every car then
+// coasts the same, light or heavy.
+constexpr float kRollingShare = 0.015f, kEngineBrakingShare = 0.19f;
 
 engine::SceneObject& AddPart(engine::SceneObject& parent, const std::string& name, Vec3 position,
                              MeshShape shape, Vec3 size, Material material) {
@@ -76,6 +80,9 @@ void BuildCar(engine::SceneObject& root, const CarSpec& spec, int index) {
   controller.topSpeed = spec.topSpeed;
   controller.enginePower = spec.enginePower;
   controller.brakePower = spec.brakePower;
+  const float weight = spec.mass * engine::Physics::kGravity;
+  controller.rollingResistance = weight * kRollingShare / 4;
+  controller.engineBraking = weight * kEngineBrakingShare;
   controller.wheelRadius = kWheelRadius;
   root.AddComponent<engine::Rigidbody>().mass = spec.mass;
   // The shell clears the ground so the car stands on its wheels; it reaches the roof.
