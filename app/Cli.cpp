@@ -19,7 +19,9 @@ constexpr int kUsageError = 2;
 
 const CLI::Validator kScreenSize(
     [](std::string& text) {
-      return ParseScreenSize(text) ? std::string() : "expected WxH, such as 1280x720";
+      return ParseScreenSize(text) ? std::string()
+                                   : "expected WxH, such as 1280x720, each side at most " +
+                                         std::to_string(kLargestScreenSide) + " pixels";
     },
     "");
 
@@ -32,7 +34,8 @@ const CLI::Validator kControls(
 const CLI::Validator kStep(
     [](std::string& text) {
       try {
-        const double step = std::stod(text);
+        // The run steps by a float: a double that rounds to 0 there is no step.
+        const auto step = static_cast<float>(std::stod(text));
         if (std::isfinite(step) && step > 0 && step <= 1) return std::string();
       } catch (const std::exception&) {
       }
@@ -98,6 +101,7 @@ struct RunScenarioCommand {
   RunOptions options;
   std::string size = "1280x720", store, log, scene, analytics;
   double step = 1.0 / 60.0;
+  bool listCommands = false;
   CLI::Option *storeOption = nullptr, *logOption = nullptr, *sceneOption = nullptr,
               *analyticsOption = nullptr, *stepOption = nullptr;
 
@@ -107,7 +111,14 @@ struct RunScenarioCommand {
     run->footer(
         "Exit status: 0 every check passed; 1 a check failed or the engine reported an error; "
         "2 a fault of the script (unknown command, bad argument, bad PATH) or of the set-up.");
-    run->add_option("SCRIPT", options.script, "The scenario script")->required()->type_name("FILE");
+    CLI::Option* script =
+        run->add_option("SCRIPT", options.script, "The scenario script")->type_name("FILE");
+    run->add_flag("--list-commands", listCommands,
+                  "Print the usage of every command and check a script can use")
+        ->excludes(script);
+    run->callback([this] {
+      if (!listCommands && options.script.empty()) throw CLI::RequiredError("SCRIPT");
+    });
     stepOption = run->add_option("--step", step, "Seconds of game time per frame (default 1/60)")
                      ->check(kStep)
                      ->type_name("SECONDS");
@@ -132,6 +143,7 @@ struct RunScenarioCommand {
                           ->type_name("FILE");
   }
   int Run(std::ostream& out, std::ostream& err) {
+    if (listCommands) return ListScenarioCommands(out);
     if (stepOption->count()) options.step = static_cast<float>(step);
     options.size = *ParseScreenSize(size);
     options.store = Given(storeOption, store);
