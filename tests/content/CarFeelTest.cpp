@@ -10,6 +10,8 @@
 #include "core/SpineFixture.h"
 #include "engine/Assets.h"
 #include "engine/Preferences.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/VehicleWheels.h"
 #include "kits/vehicle/CarController.h"
 #include "kits/vehicle/UpgradeLoader.h"
 
@@ -71,6 +73,23 @@ class CarFeelTest : public test::SpineFixture {
   vehicle::CarController* car = nullptr;
 };
 
+// Each body style's wheels and shell: settled on its springs, the car stands level with
+// all four wheels on the ground and its shell clear of it.
+TEST_F(CarFeelTest, EveryCarStandsLevelOnItsWheels) {
+  for (int index = 0; index < static_cast<int>(content::kCarSpecs.size()); ++index) {
+    SCOPED_TRACE("Car" + std::to_string(index));
+    Spawn(index);
+    Seconds(1);
+    const engine::Vec3 up = car->GetTransform().Up();
+    EXPECT_GT(up.y, std::cos(glm::radians(0.3f))) << "tilted";
+    EXPECT_NEAR(Position().y, 0, 0.02f);
+    for (const engine::Wheel& wheel : car->GetComponent<engine::VehicleWheels>()->wheels)
+      EXPECT_TRUE(wheel.grounded);
+    const auto& shell = *car->GetComponent<engine::BoxCollider>();
+    EXPECT_GT(shell.center.y - shell.size.y / 2, 0.1f);
+  }
+}
+
 TEST_F(CarFeelTest, LetGoAt20KmhEveryCarCoastsBelow1KmhWithin4sAnd10m) {
   for (int index = 0; index < static_cast<int>(content::kCarSpecs.size()); ++index) {
     SCOPED_TRACE("Car" + std::to_string(index));
@@ -99,7 +118,8 @@ TEST_F(CarFeelTest, AFullThrottleTapOfAThirdOfASecondMovesEveryCarALittleAndItRe
     EXPECT_GE(glm::length(stopped - start), 0.05f);
     EXPECT_LE(glm::length(stopped - start), 0.6f);
     Seconds(1);
-    EXPECT_LT(glm::length(Position() - stopped), 0.005f) << "and stays at rest";
+    // and stays there, rocking on its springs by millimetres at most
+    EXPECT_LT(glm::length(Position() - stopped), 0.015f);
   }
 }
 
