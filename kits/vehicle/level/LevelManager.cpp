@@ -14,6 +14,7 @@
 #include "kits/vehicle/CarController.h"
 #include "kits/vehicle/PlayerCar.h"
 #include "kits/vehicle/level/ClockText.h"
+#include "kits/vehicle/level/Obstacle.h"
 #include "kits/vehicle/level/ParkingArea.h"
 #include "kits/vehicle/level/ParkingLevel.h"
 
@@ -105,15 +106,21 @@ void LevelManager::OnObstacleHit(const Obstacle& obstacle, const engine::Contact
   if (state_ != State::Running || !contact.other) return;
   if (contact.other->Object().GetComponentInParent<CarController>() != car_) return;
   const double now = engine::Time::Now();
-  const auto last = lastCountedHit_.find(&obstacle);
+  const ObstacleKey key = KeyOf(obstacle);
+  const auto last = lastCountedHit_.find(key);
   if (last != lastCountedHit_.end() &&
       now - last->second < hitInterval - engine::kGameTimeTolerance)
     return;
-  lastCountedHit_[&obstacle] = now;
+  lastCountedHit_[key] = now;
   ++hits_;
   WriteHits();
   AddOne(TotalCollisionsKey);
   if (hits_ >= hitsToFail) Fail();
+}
+
+LevelManager::ObstacleKey LevelManager::KeyOf(const Obstacle& obstacle) {
+  if (obstacle.group > 0) return {nullptr, obstacle.group};
+  return {&obstacle, 0};
 }
 
 bool LevelManager::CarAtRestInTarget() const {
@@ -148,8 +155,10 @@ void LevelManager::Pass() {
   state_ = State::Passed;
   const std::string index = std::to_string(levelIndex_);
   Preferences::SetInt(CompletedKey + index, 1);
-  // Three hits earn nothing, and leave the stars of an earlier run in place.
-  if (hits_ < 3) Preferences::SetInt(StarKey + index, 3 - hits_);
+  // Like the time, the stars are the best run's: a worse run leaves them, and three hits
+  // earn none.
+  const int stars = 3 - hits_;
+  if (stars > Preferences::GetInt(StarKey + index, 0)) Preferences::SetInt(StarKey + index, stars);
   const ClockTime left = SplitClock(stoppedLeft_);
   const float bestMinutes = Preferences::GetFloat(MinutesKey + index);
   const float bestSeconds = Preferences::GetFloat(SecondsKey + index);
