@@ -224,6 +224,8 @@ class ScriptedSessionTest : public ::testing::Test {
   }
 
   // The desktop's close request; SDL turns it into the window's quit.
+  // Stopped by SIGTERM, `play` saves and exits with 128 + 15.
+  static constexpr int kTerminated = 143;
   Finished CloseWindow() {
     EXPECT_EQ(kill(game_->Pid(), SIGTERM), 0);
     return game_->Wait(Within(10s));
@@ -272,7 +274,7 @@ TEST_F(ScriptedSessionTest, StartUpGarageNextCarAndItsPurchaseThroughTheWindow) 
   Click("ConfirmPurchaseButton", at.at("ConfirmPurchaseButton"));
 
   const Finished played = CloseWindow();
-  EXPECT_EQ(played.status, 0) << played.output;
+  EXPECT_EQ(played.status, kTerminated) << played.output;
   // Four presses of buttons (the ad's close button is the overlay's own).
   EXPECT_EQ(Bursts(ReadSamples(Sound()), 44100, 0.05f), 4) << played.output;
 
@@ -301,7 +303,7 @@ TEST_F(ScriptedSessionTest, InFreeDrivingTheEngineIsHeardRisingWithTheSpeed) {
   const Finished drove = Xdotool({"keydown", "Up", "sleep", "8", "keyup", "Up"});
   EXPECT_EQ(drove.status, 0) << drove.output;
   const Finished played = CloseWindow();
-  EXPECT_EQ(played.status, 0) << played.output;
+  EXPECT_EQ(played.status, kTerminated) << played.output;
 
   const std::vector<float> samples = ReadSamples(Sound());
   // The hum is the stretch of sound at the end: idling at its start, at full throttle
@@ -368,7 +370,7 @@ TEST_F(ScriptedSessionTest, TheFirstLevelDrivenWithTheKeyboardToItsRewardAndTheN
   ASSERT_NO_FATAL_FAILURE(CloseInterstitialIntoScene(3, "city's level 2"));
 
   const Finished played = CloseWindow();
-  EXPECT_EQ(played.status, 0) << played.output;
+  EXPECT_EQ(played.status, kTerminated) << played.output;
   std::map<std::string, int> saved = SavedInts();
   for (const auto& [key, value] : std::map<std::string, int>{
            {"Completed0", 1}, {"Star0", 3}, {"PassedLevels", 1}, {"LevelID", 1}})
