@@ -61,6 +61,7 @@ std::vector<Graphic*> GraphicsInDrawOrder(const Scene& scene) {
 }
 
 std::vector<SceneObject*> CastPointer(const Scene& scene, Vec2 screenPoint) {
+  const PlacementMemo placements;
   std::vector<SceneObject*> hits;
   for (Graphic* graphic : GraphicsInDrawOrder(scene) | std::views::reverse) {
     if (!graphic->raycastTarget || !graphic->Rect()->ScreenRect().Contains(screenPoint)) continue;
