@@ -9,7 +9,7 @@
 namespace app {
 
 struct PlayOptions {
-  std::optional<std::string> store;  // --store; else the usual place (ResolveStorePath)
+  std::optional<std::string> store;  // --store; else the usual place (ResolveSaveFile)
   std::string probeUrl;              // --probe-url; empty: the game's default
   ScreenSize size;                   // --size: the window's starting size
   std::optional<double> quitAfter = std::nullopt;  // --quit-after SECONDS: closes itself

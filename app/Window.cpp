@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "app/GameSession.h"
+#include "app/SaveFile.h"
 #include "app/StopSignals.h"
 #include "app/audio/GameAudio.h"
 #include "app/render/FrameClock.h"
@@ -21,7 +22,6 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
-#include "engine/prefs/StorePath.h"
 
 namespace app {
 namespace {
@@ -201,7 +201,7 @@ int RunWindow(const PlayOptions& options) {
     Korvane::GameSettings settings;
     settings.probeUrl = options.probeUrl;
     settings.controlType = options.controlType;
-    GameSession session(engine::ResolveStorePath(options.store), std::move(settings));
+    GameSession session(ResolveSaveFile(options.store), std::move(settings));
     engine::SceneManager::LoadNow(content::kFirstScene);
     audio::GameAudio audio(options.mute);
     std::optional<std::string> saveFailure;

@@ -15,6 +15,7 @@
 #include "content/common/Analytics.h"
 #include "content/common/SceneTransitionObject.h"
 #include "content/common/Ui.h"
+#include "content/common/UiSounds.h"
 #include "content/scenes/Scenes.h"
 #include "engine/Log.h"
 #include "engine/graphics/Camera.h"
@@ -110,6 +111,7 @@ void BuildCityScene(engine::Scene& scene) {
   if (!manager.drivingControls)
     engine::Log::Warning("CityScene: no DrivingControls to hide when a level ends");
   BuildFreeDrive(freeDrive, BuildFinishLinePanel(canvas));
+  AddPayoutSound(scene);
   AddSceneLoader(scene);
   AddSceneTransition(scene);
 
