@@ -41,6 +41,8 @@ constexpr const char* kWindowTitle = "Parking Game";
 // Every wait of the session counts against this one bound as well as its own.
 constexpr auto kSessionLimit = 55s;
 constexpr auto kCommandLimit = 10s;
+// 128 + SIGTERM's number, as a shell reports it.
+constexpr int kStoppedBySigterm = 143;
 // Time for the window to take a click in and show what follows it: many frames even in
 // the sanitizer build, whose software renderer is slower.
 constexpr auto kSettle = 1s;
@@ -223,9 +225,8 @@ class ScriptedSessionTest : public ::testing::Test {
     EXPECT_EQ(Xdotool({"keyup", "--window", window_, key}).status, 0);
   }
 
-  // The desktop's close request; SDL turns it into the window's quit.
-  // Stopped by SIGTERM, `play` saves and exits with 128 + 15.
-  static constexpr int kTerminated = 143;
+  // As a desktop asks a program to quit: the game saves, closes its store and exits with
+  // kStoppedBySigterm.
   Finished CloseWindow() {
     EXPECT_EQ(kill(game_->Pid(), SIGTERM), 0);
     return game_->Wait(Within(10s));
@@ -274,7 +275,7 @@ TEST_F(ScriptedSessionTest, StartUpGarageNextCarAndItsPurchaseThroughTheWindow) 
   Click("ConfirmPurchaseButton", at.at("ConfirmPurchaseButton"));
 
   const Finished played = CloseWindow();
-  EXPECT_EQ(played.status, kTerminated) << played.output;
+  EXPECT_EQ(played.status, kStoppedBySigterm) << played.output;
   // Four presses of buttons (the ad's close button is the overlay's own).
   EXPECT_EQ(Bursts(ReadSamples(Sound()), 44100, 0.05f), 4) << played.output;
 
@@ -303,7 +304,7 @@ TEST_F(ScriptedSessionTest, InFreeDrivingTheEngineIsHeardRisingWithTheSpeed) {
   const Finished drove = Xdotool({"keydown", "Up", "sleep", "8", "keyup", "Up"});
   EXPECT_EQ(drove.status, 0) << drove.output;
   const Finished played = CloseWindow();
-  EXPECT_EQ(played.status, kTerminated) << played.output;
+  EXPECT_EQ(played.status, kStoppedBySigterm) << played.output;
 
   const std::vector<float> samples = ReadSamples(Sound());
   // The hum is the stretch of sound at the end: idling at its start, at full throttle
@@ -370,7 +371,7 @@ TEST_F(ScriptedSessionTest, TheFirstLevelDrivenWithTheKeyboardToItsRewardAndTheN
   ASSERT_NO_FATAL_FAILURE(CloseInterstitialIntoScene(3, "city's level 2"));
 
   const Finished played = CloseWindow();
-  EXPECT_EQ(played.status, kTerminated) << played.output;
+  EXPECT_EQ(played.status, kStoppedBySigterm) << played.output;
   std::map<std::string, int> saved = SavedInts();
   for (const auto& [key, value] : std::map<std::string, int>{
            {"Completed0", 1}, {"Star0", 3}, {"PassedLevels", 1}, {"LevelID", 1}})
