@@ -50,10 +50,11 @@ std::optional<Value> Given(const CLI::Option* option, const Value& value) {
 }
 
 struct PlayCommand {
-  std::string store, probeUrl, size = "1280x720", controls;
+  std::string store, probeUrl, size = "1280x720", controls, record;
   double quitAfter = 0;
   bool showFps = false, mute = false;
   CLI::Option* storeOption = nullptr;
+  CLI::Option* recordOption = nullptr;
   CLI::Option* quitAfterOption = nullptr;
   CLI::Option* controlsOption = nullptr;
 
@@ -80,6 +81,10 @@ struct PlayCommand {
     play->add_flag("--show-fps", showFps,
                    "Show frames per second and the frame time in the top-left corner");
     play->add_flag("--mute", mute, "Start without sound (the M key turns it on and off)");
+    recordOption = play->add_option("--record", record,
+                                    "Write the session as it goes as a scenario script that "
+                                    "`run FILE` replays")
+                       ->type_name("FILE");
   }
   int Run() const {
     std::optional<int> controlType;
@@ -90,7 +95,8 @@ struct PlayCommand {
                       .quitAfter = Given(quitAfterOption, quitAfter),
                       .controlType = controlType,
                       .showFps = showFps,
-                      .mute = mute});
+                      .mute = mute,
+                      .record = Given(recordOption, record)});
   }
 };
 

@@ -18,6 +18,7 @@ void RegisterScenarioCommands() {
     RegisterObjectChecks();
     RegisterStateChecks();
     RegisterOutputCommands();
+    RegisterReplayCommands();
     RegisterSpineCommands();
     RegisterScreenshotCommand();
     RegisterAnalyticsCommands();

@@ -80,8 +80,9 @@ void Drag(const Arguments& args, ScenarioContext& context) {
 void Pointer(const Arguments& args, ScenarioContext& context) {
   args.Expect(3);
   const std::string& action = args.Text(0);
-  const Vec2 position{static_cast<float>(args.Number(1)) * context.Screen().x,
-                      static_cast<float>(args.Number(2)) * context.Screen().y};
+  // In double: a recorded fraction gives back the very pixel position it was taken from.
+  const Vec2 position{static_cast<float>(args.Number(1) * context.Screen().x),
+                      static_cast<float>(args.Number(2) * context.Screen().y)};
   if (action != "down" && action != "move" && action != "up")
     args.Fail(Quote(action) + " is not down, move or up");
   Input::MovePointer(position);

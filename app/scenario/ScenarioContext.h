@@ -26,6 +26,8 @@ class ScenarioContext {
   float Step() const { return step_; }
   // The virtual screen in pixels; pointer positions are on it, origin bottom-left.
   engine::Vec2 Screen() const { return screen_; }
+  // A window resized: the virtual screen and the engine's input take the new size.
+  void SetScreen(engine::Vec2 screen);
   // Standard output, for print and dump.
   std::ostream& Out() { return out_; }
 
@@ -33,6 +35,9 @@ class ScenarioContext {
   // for the web requests in flight, so a request always completes in the first frame
   // after the one that sent it, on every run.
   void RunFrames(long count);
+  // One frame of `step` seconds, waiting for web requests the same way: a recorded
+  // session's frame.
+  void RunFrame(float step);
 
   // The loaded scene; a ScriptError when none is.
   engine::Scene& ActiveScene() const;
