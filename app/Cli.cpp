@@ -19,7 +19,9 @@ constexpr int kUsageError = 2;
 
 const CLI::Validator kScreenSize(
     [](std::string& text) {
-      return ParseScreenSize(text) ? std::string() : "expected WxH, such as 1280x720";
+      return ParseScreenSize(text) ? std::string()
+                                   : "expected WxH, such as 1280x720, each side at most " +
+                                         std::to_string(kLargestScreenSide) + " pixels";
     },
     "");
 
@@ -32,7 +34,8 @@ const CLI::Validator kControls(
 const CLI::Validator kStep(
     [](std::string& text) {
       try {
-        const double step = std::stod(text);
+        // The run steps by a float: a double that rounds to 0 there is no step.
+        const auto step = static_cast<float>(std::stod(text));
         if (std::isfinite(step) && step > 0 && step <= 1) return std::string();
       } catch (const std::exception&) {
       }

@@ -12,6 +12,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "kits/vehicle/CarController.h"
 #include "kits/vehicle/EngineSound.h"
+#include "kits/vehicle/GuideLines.h"
 #include "kits/vehicle/UpgradeLoader.h"
 #include "src/menu/tuning/CarLoad.h"
 
@@ -134,6 +135,8 @@ void BuildCar(engine::SceneObject& root, const CarSpec& spec, int index) {
   BuildWheel(wheels, "WheelFR", {x, kWheelRadius, z});
   BuildWheel(wheels, "WheelRL", {-x, kWheelRadius, -z});
   BuildWheel(wheels, "WheelRR", {x, kWheelRadius, -z});
+
+  root.AddChild("GuideLines").AddComponent<vehicle::GuideLines>();
 }
 
 }  // namespace content

@@ -6,6 +6,7 @@
 #include "content/common/Ui.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "kits/vehicle/CameraViewSwitch.h"
 #include "kits/vehicle/HoldButton.h"
 #include "kits/vehicle/SteeringWheel.h"
 #include "src/core/GameSettings.h"
@@ -75,6 +76,8 @@ vehicle::OnScreenControls BuildDrivingControls(engine::SceneObject& canvas) {
       &AddHoldButton(group, "BrakeButton", At({1, 0}, {-260, 105}, {140, 140}), "BRAKE", kBrake);
   controls.gasButton =
       &AddHoldButton(group, "GasButton", At({1, 0}, {-100, 105}, {140, 140}), "GAS", kGas);
+  controls.handbrakeButton = &AddHoldButton(
+      group, "HandbrakeButton", At({1, 0}, {-157, 300}, {180, 64}), "HANDBRAKE", kControl);
   return controls;
 }
 
@@ -125,6 +128,14 @@ void BuildLevelButtons(engine::SceneObject& canvas) {
       &RestartButton::ShowPopUp);
   auto& timer = AddLabel(canvas, "Timer", At({0, 1}, {170, -115}, {320, 44}), "00 : 00 : 00", 30);
   timer.Object().AddComponent<Timer>(&timer);
+  // Top right, clear of the pause buttons and the pedals: every scheme has it.
+  AddButton(canvas, "CameraButton", At({1, 1}, {-85, -50}, {150, 64}), "CAMERA")
+      .AddClickListener([&canvas] {
+        if (auto* views = canvas.GetScene()->FindComponent<vehicle::CameraViewSwitch>())
+          views->Next();
+        else
+          engine::Log::Warning("CameraButton: the scene has no camera to switch");
+      });
   Bind<CarFlip>(AddButton(canvas, "FlipButton", At({1, 0.5f}, {-90, 40}, {150, 70}), "FLIP"),
                 &CarFlip::Flip, kFlipMagnitude);
 }

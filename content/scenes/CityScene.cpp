@@ -19,6 +19,7 @@
 #include "engine/Log.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "kits/vehicle/CameraViewSwitch.h"
 #include "kits/vehicle/ChaseCamera.h"
 #include "kits/vehicle/level/LevelManager.h"
 #include "src/game/InstantiateCar.h"
@@ -37,6 +38,7 @@ void AddCamera(engine::Scene& scene) {
   camera.SetTag("MainCamera");
   camera.AddComponent<engine::Camera>().farClip = 400;
   camera.AddComponent<vehicle::ChaseCamera>();
+  camera.AddComponent<vehicle::CameraViewSwitch>();
 }
 
 void AddGround(engine::Scene& scene) {

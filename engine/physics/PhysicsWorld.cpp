@@ -457,7 +457,7 @@ struct PhysicsWorld::Impl {
     vehicle->wheels = &wheels;
     vehicle->layout = wheels.wheels;
     vehicle->suspension = wheels.suspension;
-    vehicle->rays = std::make_unique<ChassisRays>(world, *entry.solver);
+    vehicle->rays = std::make_unique<ChassisRays>(world, *entry.solver, ground);
     vehicle->vehicle = MakeVehicle(*entry.solver, *vehicle->rays, wheels, entry.centerOfMass,
                                    std::max(entry.mass, 0.001f));
     world.addAction(vehicle->vehicle.get());

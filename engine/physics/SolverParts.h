@@ -35,16 +35,20 @@ inline constexpr float kSleepLinear = 0.05f;
 inline constexpr float kSleepAngular = 0.05f;
 
 // A wheel set's rays: they see bodies, scenery and the ground, never their own chassis.
+// The ground is the plane y = 0, met in closed form: most rays end on it, and the
+// solver's own test against an unbounded plane costs more than all the rest.
 class ChassisRays : public btVehicleRaycaster {
  public:
-  ChassisRays(btDynamicsWorld& world, const btCollisionObject& chassis)
-      : world_(world), chassis_(chassis) {}
+  ChassisRays(btDynamicsWorld& world, const btCollisionObject& chassis,
+              const btCollisionObject& ground)
+      : world_(world), chassis_(chassis), ground_(ground) {}
   void* castRay(const btVector3& from, const btVector3& to,
                 btVehicleRaycasterResult& result) override;
 
  private:
   btDynamicsWorld& world_;
   const btCollisionObject& chassis_;
+  const btCollisionObject& ground_;
 };
 
 struct VehicleEntry {

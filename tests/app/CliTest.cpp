@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "app/TempFolder.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "src/core/GameSettings.h"
@@ -95,6 +97,9 @@ TEST_F(CliTest, UsageErrorsExitWithTwo) {
       {"run", script, "--size", "0x720"},
       {"run", script, "--step", "0"},
       {"run", script, "--step", "fast"},
+      // Positive as a double, 0 as the float the run steps by.
+      {"run", script, "--step", "1e-300"},
+      {"run", script, "--step", "1e-46"},
       {"run", script, "--frobnicate"},
       {"run", script, "--list-commands"},
       {"play", "--size", "wide"},
@@ -132,9 +137,42 @@ TEST_F(CliTest, PlaySaysTheWindowIsNotBuiltAndExitsWithTwo) {
 }
 
 TEST_F(CliTest, AScriptThatCannotBeReadExitsWithTwo) {
-  const Outcome outcome = Run({"run", File("missing.scn")});
-  EXPECT_EQ(outcome.status, 2);
-  EXPECT_THAT(outcome.err, HasSubstr("cannot read the script"));
+  const std::string tooLarge = File("large.scn");
+  std::ofstream(tooLarge).close();
+  fs::resize_file(tooLarge, 64 * 1024 * 1024 + 1);  // sparse: no disk is used
+  const std::pair<std::string, const char*> cases[] = {
+      {File("missing.scn"), "No such file or directory"},
+      {folder_.Path().string(), "Is a directory"},
+      {"/proc/self/mem", "Input/output error"},
+      {tooLarge, "larger than 64 MiB"},
+      {"/dev/zero", "larger than 64 MiB"},
+  };
+  for (const auto& [script, why] : cases) {
+    const Outcome outcome = Run({"run", script});
+    EXPECT_EQ(outcome.status, 2) << script;
+    EXPECT_THAT(outcome.err, HasSubstr(script + ": cannot read the script: " + why));
+  }
+}
+
+// Opening a FIFO for reading waits for a writer: the run must not.
+TEST_F(CliTest, AFifoWithoutAWriterReadsAsAnEmptyScript) {
+  const std::string fifo = File("script.fifo");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const Outcome outcome = Run({"run", fifo});
+  EXPECT_EQ(outcome.status, 0) << outcome.err;
+}
+
+TEST_F(CliTest, AScreenOfMoreThan8192PixelsASideIsRefused) {
+  const std::string script = Script("empty.scn", "");
+  for (const char* size : {"8193x720", "1280x8193", "16384x16384"}) {
+    for (const auto& outcome :
+         {Run({"run", script, "--size", size}), Run({"play", "--size", size})}) {
+      EXPECT_EQ(outcome.status, 2) << size;
+      EXPECT_THAT(outcome.err, HasSubstr("--size")) << size;
+      EXPECT_THAT(outcome.err, HasSubstr("at most 8192")) << size;
+    }
+  }
+  EXPECT_EQ(Run({"run", script, "--size", "8192x1"}).status, 0);
 }
 
 TEST_F(CliTest, AGivenStoreKeepsWhatRunsSaveAndPrefsListsIt) {
