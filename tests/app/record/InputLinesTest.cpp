@@ -167,6 +167,34 @@ TEST_F(InputLinesTest, TheMouseTheWheelTheStickAndAResizedWindowReplay) {
   EXPECT_THAT(written[5], ::testing::Contains("screen 1366x768"));
 }
 
+TEST_F(InputLinesTest, FingersReplayEachAsItsOwnPointer) {
+  const auto written = RoundTrip({
+      [] {
+        Input::TouchDown(1, {100.5f, 100.5f});
+      },
+      [] {
+        Input::TouchMove(1, {140.5f, 90.5f});
+        Input::TouchDown(2, {1000.5f, 200.5f});
+      },
+      // Lifted where it moved to since the last frame.
+      [] {
+        Input::TouchMove(1, {150.5f, 80.5f});
+        Input::TouchUp(1);
+      },
+      // A tap between two frames, and one finger lifted and put down again.
+      [] {
+        Input::TouchDown(3, {640.5f, 360.5f});
+        Input::TouchUp(3);
+        Input::TouchUp(2);
+        Input::TouchDown(2, {900.5f, 210.5f});
+      },
+      [] { Input::TouchUp(2); },
+  });
+  EXPECT_THAT(written[0], ::testing::ElementsAre("touch down 1 0.078515625 0.13958333333333334"));
+  EXPECT_THAT(written[2],
+              ::testing::ElementsAre("touch move 1 0.117578125 0.11180555555555556", "touch up 1"));
+}
+
 TEST_F(InputLinesTest, NothingChangedWritesNothing) {
   const auto written = RoundTrip({[] { Input::PressKey("up"); }, [] {}, [] {}});
   EXPECT_TRUE(written[1].empty());
