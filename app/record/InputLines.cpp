@@ -34,6 +34,11 @@ std::vector<Edge> EdgesFor(bool wasHeld, bool pressed, bool released, bool held)
   return edges;
 }
 
+std::string ScreenLine(engine::Vec2 screen) {
+  return "screen " + std::to_string(static_cast<int>(screen.x)) + "x" +
+         std::to_string(static_cast<int>(screen.y));
+}
+
 InputLines::InputLines()
     : screen_(Input::ScreenSize()), keysHeld_(Input::KeysHeld()), axes_(Input::Axes()) {
   for (int id = 0; id < Input::kPointerCount; ++id)
@@ -55,8 +60,7 @@ void InputLines::TakeScreen(std::vector<std::string>& lines) {
   const engine::Vec2 screen = Input::ScreenSize();
   if (screen == screen_) return;
   screen_ = screen;
-  lines.push_back("screen " + std::to_string(static_cast<int>(screen.x)) + "x" +
-                  std::to_string(static_cast<int>(screen.y)));
+  lines.push_back(ScreenLine(screen));
 }
 
 void InputLines::TakeAxes(std::vector<std::string>& lines) {

@@ -22,6 +22,9 @@ enum class Edge { Down, Up };
 // for example down, up, down for one tapped twice since the last frame.
 std::vector<Edge> EdgesFor(bool wasHeld, bool pressed, bool released, bool held);
 
+// "screen WxH" for a screen of whole pixels.
+std::string ScreenLine(engine::Vec2 screen);
+
 class InputLines {
  public:
   // Starts from what engine::Input holds now, which a replay starts from too.

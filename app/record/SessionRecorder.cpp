@@ -50,14 +50,12 @@ void SessionRecorder::Begin(const SessionStart& start) {
   const auto second = engine::DateTime::ParseIso(engine::DeviceClock::Now().ToIso());
   engine::DeviceClock::Set(*second);
   input_.emplace();
-  const engine::Vec2 screen = engine::Input::ScreenSize();
   Write("# A window session of parking-game, recorded by `play --record`. Replay it with");
   Write("# `parking-game run FILE`: each frame's input, then `frame DT` with its game time.");
   Write("# Nothing in the game draws random numbers, so there is no seed to set.");
   Write("clock set " + second->ToIso());
   Write("culture " + engine::Culture::Current().Name());
-  Write("screen " + std::to_string(static_cast<int>(screen.x)) + "x" +
-        std::to_string(static_cast<int>(screen.y)));
+  Write(ScreenLine(engine::Input::ScreenSize()));
   if (start.controls) Write("controls " + *start.controls);
   WriteSaved(start.saved, false);
   for (const auto& entry : start.saved) keysAtStart_.push_back(entry.key);
