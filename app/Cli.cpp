@@ -5,12 +5,13 @@
 #include <stdexcept>
 
 #include "app/ControlsOption.h"
+#include "app/LevelsOption.h"
 #include "app/PlayOptions.h"
 #include "app/PrefsCommand.h"
 #include "app/RunCommand.h"
 #include "app/RunOptions.h"
+#include "app/SaveFile.h"
 #include "app/Window.h"
-#include "engine/prefs/StorePath.h"
 
 namespace app {
 namespace {
@@ -52,14 +53,24 @@ std::optional<Value> Given(const CLI::Option* option, const Value& value) {
   return option->count() ? std::optional<Value>(value) : std::nullopt;
 }
 
+// --levels DIR on `play` and `run`.
+CLI::Option* AddLevelsOption(CLI::App& command, std::string& levels) {
+  return command
+      .add_option("--levels", levels,
+                  "A folder of level files: each levelNN.json there replaces the built-in "
+                  "level NN (default: $PARKING_GAME_LEVELS, else none)")
+      ->type_name("DIR");
+}
+
 struct PlayCommand {
-  std::string store, probeUrl, size = "1280x720", controls, record;
+  std::string store, probeUrl, size = "1280x720", controls, levels, record;
   double quitAfter = 0;
   bool showFps = false, mute = false;
   CLI::Option* storeOption = nullptr;
   CLI::Option* recordOption = nullptr;
   CLI::Option* quitAfterOption = nullptr;
   CLI::Option* controlsOption = nullptr;
+  CLI::Option* levelsOption = nullptr;
 
   void Add(CLI::App& cli) {
     CLI::App* play = cli.add_subcommand("play", "Play the game in a window");
@@ -82,14 +93,16 @@ struct PlayCommand {
                          ->check(kControls)
                          ->type_name(kControlsNames);
     play->add_flag("--show-fps", showFps,
-                   "Show frames per second and the frame time in the top-left corner");
+                   "Show frames per second and the frame time at the bottom centre");
     play->add_flag("--mute", mute, "Start without sound (the M key turns it on and off)");
+    levelsOption = AddLevelsOption(*play, levels);
     recordOption = play->add_option("--record", record,
                                     "Write the session as it goes as a scenario script that "
                                     "`run FILE` replays")
                        ->type_name("FILE");
   }
-  int Run() const {
+  int Run(std::ostream& err) const {
+    if (!UseLevels(Given(levelsOption, levels), err)) return kUsageError;
     std::optional<int> controlType;
     if (controlsOption->count()) controlType = static_cast<int>(*ParseControls(controls));
     return RunWindow({.store = Given(storeOption, store),
@@ -105,11 +118,11 @@ struct PlayCommand {
 
 struct RunScenarioCommand {
   RunOptions options;
-  std::string size = "1280x720", store, log, scene, analytics;
+  std::string size = "1280x720", store, log, scene, analytics, levels;
   double step = 1.0 / 60.0;
   bool listCommands = false;
   CLI::Option *storeOption = nullptr, *logOption = nullptr, *sceneOption = nullptr,
-              *analyticsOption = nullptr, *stepOption = nullptr;
+              *analyticsOption = nullptr, *stepOption = nullptr, *levelsOption = nullptr;
 
   void Add(CLI::App& cli) {
     CLI::App* run = cli.add_subcommand(
@@ -147,9 +160,11 @@ struct RunScenarioCommand {
     analyticsOption = run->add_option("--analytics", analytics,
                                       "The analytics queue file (default: in the temporary folder)")
                           ->type_name("FILE");
+    levelsOption = AddLevelsOption(*run, levels);
   }
   int Run(std::ostream& out, std::ostream& err) {
     if (listCommands) return ListScenarioCommands(out);
+    if (!UseLevels(Given(levelsOption, levels), err)) return kUsageError;
     if (stepOption->count()) options.step = static_cast<float>(step);
     options.size = *ParseScreenSize(size);
     options.store = Given(storeOption, store);
@@ -179,7 +194,7 @@ struct PrefsCommand {
   }
   int Run(std::ostream& out, std::ostream& err) const {
     try {
-      const auto file = engine::ResolveStorePath(Given(storeOption, store));
+      const auto file = ResolveSaveFile(Given(storeOption, store));
       return RunPrefsCommand(file.string(), json, out, err);
     } catch (const std::runtime_error& error) {
       err << "error: " << error.what() << '\n';
@@ -205,7 +220,7 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     const int status = cli.exit(error, out, err);
     return status == 0 ? 0 : kUsageError;
   }
-  if (cli.got_subcommand("play")) return play.Run();
+  if (cli.got_subcommand("play")) return play.Run(err);
   if (cli.got_subcommand("run")) return run.Run(out, err);
   return prefs.Run(out, err);
 }

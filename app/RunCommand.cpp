@@ -5,6 +5,7 @@
 
 #include "app/BoundedFile.h"
 #include "app/GameSession.h"
+#include "app/StopSignals.h"
 #include "app/TempFolder.h"
 #include "app/scenario/CommandRegistry.h"
 #include "app/scenario/Commands.h"
@@ -168,6 +169,7 @@ int RunScenario(const RunOptions& options, std::ostream& out, std::ostream& err)
     }
   }
   ResetDevice(options);
+  CatchStopSignals();
   const RunReporting reporting(err, options.log ? &logFile : nullptr);
   try {
     return RunInSession(options, *lines, out, err);

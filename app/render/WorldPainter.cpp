@@ -15,6 +15,7 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/Projector.h"
+#include "engine/graphics/ShadowCaster.h"
 #include "engine/physics/Rigidbody.h"
 #include "kits/vehicle/CarController.h"
 
@@ -32,10 +33,6 @@ constexpr float kAmbient = 0.45f;
 constexpr float kGlowHeight = 0.06f;
 constexpr float kGlowSpread = 1.4f;
 constexpr float kShadowHeight = 0.04f;
-// A car's shadow: a dark oval a little wider and longer than a car.
-constexpr float kShadowWidth = 2.3f;
-constexpr float kShadowLength = 4.8f;
-constexpr Color kShadow{0, 0, 0, 0.45f};
 constexpr Color kDust{0.72f, 0.68f, 0.6f, 0.55f};
 // The most materials one renderer's parts draw in; more fall back to the last one.
 constexpr int kMaxMaterials = 16;
@@ -108,15 +105,15 @@ GLint Uniform(const GlProgram& program, const char* name) {
   return glGetUniformLocation(program.Get(), name);
 }
 
-// Where a car's shadow lies: on the ground under its lowest wheel (the garage's stage
+// Where a shadow lies: on the ground under the caster's lowest wheel (the garage's stage
 // lifts it), else just above the ground plane.
-float ShadowHeight(const vehicle::CarController& car) {
+float ShadowHeight(const engine::ShadowCaster& caster) {
   float lowest = std::numeric_limits<float>::infinity();
-  for (const auto* wheel : car.Object().GetComponentsInChildren<engine::MeshRenderer>())
+  for (const auto* wheel : caster.Object().GetComponentsInChildren<engine::MeshRenderer>())
     if (wheel->shape == engine::MeshShape::Wheel)
       lowest = std::min(lowest, wheel->GetTransform().Position().y);
   if (!std::isfinite(lowest)) return kShadowHeight;
-  return std::max(kShadowHeight, lowest - car.wheelRadius + kShadowHeight);
+  return std::max(kShadowHeight, lowest - caster.belowWheels + kShadowHeight);
 }
 
 // Shadows darken what is below them, and so do particles; the frame's own alpha stays
@@ -184,6 +181,7 @@ void WorldPainter::Draw(engine::Scene& scene, int width, int height) {
   glDepthFunc(GL_LESS);
   DrawOpaque(view);
   DrawGroundPatches(scene, view);
+  guideLines_.Draw(scene, view.viewProjection);
   DrawParticles(scene, view);
   DrawSeeThrough(view);
 
@@ -218,10 +216,10 @@ void WorldPainter::DrawGroundPatches(const engine::Scene& scene, const View& vie
 
 void WorldPainter::DrawShadows(const engine::Scene& scene) {
   BlendOver();
-  for (const auto* car : scene.FindComponents<vehicle::CarController>())
-    if (car->IsActiveAndEnabled())
-      DrawPatch(car->GetTransform().LocalToWorld(), kShadowWidth, kShadowLength, ShadowHeight(*car),
-                kShadow);
+  for (const auto* caster : scene.FindComponents<engine::ShadowCaster>())
+    if (caster->IsActiveAndEnabled())
+      DrawPatch(caster->GetTransform().LocalToWorld(), caster->size.x, caster->size.y,
+                ShadowHeight(*caster), {0, 0, 0, caster->darkness});
 }
 
 void WorldPainter::DrawGlows(const engine::Scene& scene) {

@@ -12,9 +12,11 @@
 #include "content/city/LevelHud.h"
 #include "content/city/Props.h"
 #include "content/city/ResultScreens.h"
+#include "content/city/SensorHud.h"
 #include "content/common/Analytics.h"
 #include "content/common/SceneTransitionObject.h"
 #include "content/common/Ui.h"
+#include "content/common/UiSounds.h"
 #include "content/scenes/Scenes.h"
 #include "engine/Log.h"
 #include "engine/graphics/Camera.h"
@@ -102,6 +104,7 @@ void BuildCityScene(engine::Scene& scene) {
 
   engine::SceneObject& canvas = AddCanvas(scene);
   BuildDrivingHud(canvas);
+  BuildSensorHud(canvas);
   const LevelHud hud = BuildLevelHud(canvas, manager);
   city::BuildFinishScreens(*hud.finishPanel, *manager.currentTimeLabel,
                            *manager.hitCountLabels.back());
@@ -110,6 +113,7 @@ void BuildCityScene(engine::Scene& scene) {
   if (!manager.drivingControls)
     engine::Log::Warning("CityScene: no DrivingControls to hide when a level ends");
   BuildFreeDrive(freeDrive, BuildFinishLinePanel(canvas));
+  AddPayoutSound(scene);
   AddSceneLoader(scene);
   AddSceneTransition(scene);
 

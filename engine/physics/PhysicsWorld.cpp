@@ -62,6 +62,7 @@ struct PhysicsWorld::Impl {
   struct BodyView {
     Rigidbody* body;
     std::vector<Collider*> parts;  // in scene order
+    std::unique_ptr<BodyEntry>* slot;
   };
   struct WheelView {
     VehicleWheels* wheels;
@@ -169,7 +170,7 @@ struct PhysicsWorld::Impl {
       if (!body->IsActiveAndEnabled()) continue;
       const auto held = std::find_if(parts.begin(), parts.end(),
                                      [&](const auto& entry) { return entry.first == body; });
-      if (held != parts.end()) bodyViews.push_back({body, std::move(held->second)});
+      if (held != parts.end()) bodyViews.push_back({body, std::move(held->second), &bodies[body]});
     }
     scene.FindComponents(sceneWheels);
     for (VehicleWheels* wheels : sceneWheels) {
@@ -184,7 +185,7 @@ struct PhysicsWorld::Impl {
   void SyncView() {
     for (const LoneView& view : loneViews) SyncLone(*view.collider, view.body, *view.slot);
     bodyOrder.clear();
-    for (const BodyView& view : bodyViews) SyncBody(*view.body, view.parts);
+    for (const BodyView& view : bodyViews) SyncBody(*view.body, view.parts, *view.slot);
     for (const WheelView& view : wheelViews) {
       const auto entry = bodies.find(view.body);
       if (entry != bodies.end() && entry->second->seen) SyncVehicle(*entry->second, *view.wheels);
@@ -307,8 +308,8 @@ struct PhysicsWorld::Impl {
     return true;
   }
 
-  void SyncBody(Rigidbody& body, const std::vector<Collider*>& parts) {
-    auto& slot = bodies[&body];
+  void SyncBody(Rigidbody& body, const std::vector<Collider*>& parts,
+                std::unique_ptr<BodyEntry>& slot) {
     const bool unchanged = slot && Unchanged(*slot, parts);
     Vec3 position{0, 0, 0};
     Quat rotation{1, 0, 0, 0};
@@ -668,6 +669,22 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, flo
   Collider* collider = ColliderOf(hit->object, hit->child);
   if (!collider) return std::nullopt;
   return RaycastHit{collider, hit->point, hit->normal, hit->fraction * maxDistance};
+}
+
+std::optional<RaycastHit> PhysicsWorld::BoxCast(const BoxSweep& sweep) const {
+  if (glm::length(sweep.direction) < 1e-9f || !(sweep.maxDistance > 0)) return std::nullopt;
+  const btCollisionObject* skip = nullptr;
+  if (sweep.ignore)
+    if (const auto body = impl_->bodies.find(sweep.ignore); body != impl_->bodies.end())
+      skip = body->second->solver.get();
+  const Vec3 direction = glm::normalize(sweep.direction);
+  const auto hit =
+      NearestBoxHit(impl_->world, sweep.halfSize, sweep.rotation, sweep.center,
+                    sweep.center + direction * sweep.maxDistance, kBodies | kScenery, skip);
+  if (!hit) return std::nullopt;
+  Collider* collider = ColliderOf(hit->object, hit->child);
+  if (!collider) return std::nullopt;
+  return RaycastHit{collider, hit->point, hit->normal, hit->fraction * sweep.maxDistance};
 }
 
 void PhysicsWorld::Forget(const Collider& collider) {

@@ -239,6 +239,17 @@ TEST_F(DriverControlsTest, ThreeFingersHoldThePedalTurnTheWheelAndPullTheHandbra
   Input::TouchUp(2);
   Frames(1);
   EXPECT_FALSE(controls.steeringWheel->Grabbed());
+
+  // Two fingers on one pedal: it stays down until the last one lifts.
+  Input::TouchDown(4, kGasPedal);
+  Input::TouchDown(5, kGasPedal + engine::Vec2(10, 10));
+  Frames(1);
+  Input::TouchUp(4);
+  Frames(1);
+  EXPECT_FLOAT_EQ(car->input.throttle, 1);
+  Input::TouchUp(5);
+  Frames(1);
+  EXPECT_FLOAT_EQ(car->input.throttle, 0);
 }
 
 TEST_F(DriverControlsTest, TheWheelTurnsWithThePointerAroundItsCentreAndTurnsBack) {
