@@ -43,6 +43,8 @@ constexpr const char* kWindowTitle = "Parking Game";
 constexpr auto kSessionLimit = 55s;
 constexpr auto kCommandLimit = 10s;
 constexpr auto kReplayLimit = 120s;
+// The exit status of a game stopped by SIGTERM, once it has saved.
+constexpr int kStoppedByTerm = 128 + SIGTERM;
 // Time for the window to take a click in and show what follows it: many frames even in
 // the sanitizer build, whose software renderer is slower.
 constexpr auto kSettle = 1s;
@@ -228,7 +230,8 @@ class ScriptedSessionTest : public ::testing::Test {
     EXPECT_EQ(Xdotool({"keyup", "--window", window_, key}).status, 0);
   }
 
-  // The desktop's close request; SDL turns it into the window's quit.
+  // SIGTERM, as the desktop sends when its session ends: the game saves, closes and exits
+  // with kStoppedByTerm.
   Finished CloseWindow() {
     EXPECT_EQ(kill(game_->Pid(), SIGTERM), 0);
     return game_->Wait(Within(10s));
@@ -289,7 +292,7 @@ TEST_F(ScriptedSessionTest, StartUpGarageNextCarAndItsPurchaseThroughTheWindow) 
   Click("ConfirmPurchaseButton", at.at("ConfirmPurchaseButton"));
 
   const Finished played = CloseWindow();
-  EXPECT_EQ(played.status, 0) << played.output;
+  EXPECT_EQ(played.status, kStoppedByTerm) << played.output;
   // Four presses of buttons (the ad's close button is the overlay's own).
   EXPECT_EQ(Bursts(ReadSamples(Sound()), 44100, 0.05f), 4) << played.output;
 
@@ -318,7 +321,7 @@ TEST_F(ScriptedSessionTest, InFreeDrivingTheEngineIsHeardRisingWithTheSpeed) {
   const Finished drove = Xdotool({"keydown", "Up", "sleep", "8", "keyup", "Up"});
   EXPECT_EQ(drove.status, 0) << drove.output;
   const Finished played = CloseWindow();
-  EXPECT_EQ(played.status, 0) << played.output;
+  EXPECT_EQ(played.status, kStoppedByTerm) << played.output;
 
   const std::vector<float> samples = ReadSamples(Sound());
   // The hum is the stretch of sound at the end: idling at its start, at full throttle
@@ -382,7 +385,7 @@ TEST_F(ScriptedSessionTest, ARecordedSessionReplaysHeadlessToTheSameSavedValuesA
   Click("LeaveConfirmButton", city.at("LeaveConfirmButton"));
   ASSERT_NO_FATAL_FAILURE(CloseInterstitialIntoScene(3, "garage"));
   const Finished played = CloseWindow();
-  ASSERT_EQ(played.status, 0) << played.output;
+  ASSERT_EQ(played.status, kStoppedByTerm) << played.output;
   EXPECT_EQ(SavedInts()["BoughtCar1"], 1) << played.output;
 
   const std::string recorded = Recorded();
@@ -434,7 +437,7 @@ TEST_F(ScriptedSessionTest, TheFirstLevelDrivenWithTheKeyboardToItsRewardAndTheN
   ASSERT_NO_FATAL_FAILURE(CloseInterstitialIntoScene(3, "city's level 2"));
 
   const Finished played = CloseWindow();
-  EXPECT_EQ(played.status, 0) << played.output;
+  EXPECT_EQ(played.status, kStoppedByTerm) << played.output;
   std::map<std::string, int> saved = SavedInts();
   for (const auto& [key, value] : std::map<std::string, int>{
            {"Completed0", 1}, {"Star0", 3}, {"PassedLevels", 1}, {"LevelID", 1}})
