@@ -2,10 +2,13 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
+#include "content/city/ConnectedWalls.h"
 #include "content/city/Props.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "kits/vehicle/level/BayFeedback.h"
+#include "kits/vehicle/level/Obstacle.h"
 #include "kits/vehicle/level/ParkingArea.h"
 #include "kits/vehicle/level/ParkingLevel.h"
 #include "src/ui/ArrowPointer.h"
@@ -76,8 +79,13 @@ engine::SceneObject& BuildLevel(engine::SceneObject& levels, const LevelData& da
 
   Namer names(prefix);
   engine::SceneObject& obstacles = level.AddChild(prefix + "Obstacles");
-  for (const ObstacleData& obstacle : data.obstacles)
-    AddObstacle(obstacles, names.Next(NameOf(obstacle.kind)), obstacle);
+  const std::vector<int> groups = ConnectedWallGroups(data.obstacles);
+  for (size_t i = 0; i < data.obstacles.size(); ++i) {
+    const ObstacleData& obstacle = data.obstacles[i];
+    AddObstacle(obstacles, names.Next(NameOf(obstacle.kind)), obstacle)
+        .GetComponent<vehicle::Obstacle>()
+        ->group = groups[i];
+  }
 
   engine::SceneObject& spawn = level.AddChild("SpawnPoint" + std::to_string(number));
   spawn.GetTransform().SetLocalPosition({data.spawn.position.x, 0, data.spawn.position.y});
