@@ -248,9 +248,10 @@ void WorldPainter::Draw(engine::Scene& scene, int width, int height) {
       const engine::Mesh& mesh = custom ? *renderer.mesh : MeshOf(renderer.shape);
       const auto& materials = renderer.materials;
       const bool hasSeeThrough =
-          std::ranges::any_of(materials, [](const engine::Material& m) { return m.color.a < 1; });
-      const bool hasOpaque =
-          std::ranges::any_of(materials, [](const engine::Material& m) { return m.color.a >= 1; });
+          std::any_of(materials.begin(), materials.end(),
+                      [](const engine::Material& m) { return m.color.a < 1; });
+      const bool hasOpaque = std::any_of(materials.begin(), materials.end(),
+                                         [](const engine::Material& m) { return m.color.a >= 1; });
       if (seeThrough ? !hasSeeThrough : !hasOpaque) continue;
 
       const MeshBuffer& buffer = BufferOf(mesh, custom ? renderer.mesh : nullptr);
@@ -369,7 +370,8 @@ void WorldPainter::Draw(engine::Scene& scene, int width, int height) {
     }
   }
 
-  std::ranges::stable_sort(placed, std::greater{}, &Placed::distance);
+  std::stable_sort(placed.begin(), placed.end(),
+                   [](const Placed& a, const Placed& b) { return a.distance > b.distance; });
   glUseProgram(meshProgram_.Get());
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
   drawMeshes(true);
