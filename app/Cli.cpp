@@ -5,12 +5,13 @@
 #include <stdexcept>
 
 #include "app/ControlsOption.h"
+#include "app/LevelsOption.h"
 #include "app/PlayOptions.h"
 #include "app/PrefsCommand.h"
 #include "app/RunCommand.h"
 #include "app/RunOptions.h"
+#include "app/SaveFile.h"
 #include "app/Window.h"
-#include "engine/prefs/StorePath.h"
 
 namespace app {
 namespace {
@@ -19,7 +20,9 @@ constexpr int kUsageError = 2;
 
 const CLI::Validator kScreenSize(
     [](std::string& text) {
-      return ParseScreenSize(text) ? std::string() : "expected WxH, such as 1280x720";
+      return ParseScreenSize(text) ? std::string()
+                                   : "expected WxH, such as 1280x720, each side at most " +
+                                         std::to_string(kLargestScreenSide) + " pixels";
     },
     "");
 
@@ -32,7 +35,8 @@ const CLI::Validator kControls(
 const CLI::Validator kStep(
     [](std::string& text) {
       try {
-        const double step = std::stod(text);
+        // The run steps by a float: a double that rounds to 0 there is no step.
+        const auto step = static_cast<float>(std::stod(text));
         if (std::isfinite(step) && step > 0 && step <= 1) return std::string();
       } catch (const std::exception&) {
       }
@@ -49,13 +53,23 @@ std::optional<Value> Given(const CLI::Option* option, const Value& value) {
   return option->count() ? std::optional<Value>(value) : std::nullopt;
 }
 
+// --levels DIR on `play` and `run`.
+CLI::Option* AddLevelsOption(CLI::App& command, std::string& levels) {
+  return command
+      .add_option("--levels", levels,
+                  "A folder of level files: each levelNN.json there replaces the built-in "
+                  "level NN (default: $PARKING_GAME_LEVELS, else none)")
+      ->type_name("DIR");
+}
+
 struct PlayCommand {
-  std::string store, probeUrl, size = "1280x720", controls;
+  std::string store, probeUrl, size = "1280x720", controls, levels;
   double quitAfter = 0;
   bool showFps = false, mute = false;
   CLI::Option* storeOption = nullptr;
   CLI::Option* quitAfterOption = nullptr;
   CLI::Option* controlsOption = nullptr;
+  CLI::Option* levelsOption = nullptr;
 
   void Add(CLI::App& cli) {
     CLI::App* play = cli.add_subcommand("play", "Play the game in a window");
@@ -78,10 +92,12 @@ struct PlayCommand {
                          ->check(kControls)
                          ->type_name(kControlsNames);
     play->add_flag("--show-fps", showFps,
-                   "Show frames per second and the frame time in the top-left corner");
+                   "Show frames per second and the frame time at the bottom centre");
     play->add_flag("--mute", mute, "Start without sound (the M key turns it on and off)");
+    levelsOption = AddLevelsOption(*play, levels);
   }
-  int Run() const {
+  int Run(std::ostream& err) const {
+    if (!UseLevels(Given(levelsOption, levels), err)) return kUsageError;
     std::optional<int> controlType;
     if (controlsOption->count()) controlType = static_cast<int>(*ParseControls(controls));
     return RunWindow({.store = Given(storeOption, store),
@@ -96,10 +112,11 @@ struct PlayCommand {
 
 struct RunScenarioCommand {
   RunOptions options;
-  std::string size = "1280x720", store, log, scene, analytics;
+  std::string size = "1280x720", store, log, scene, analytics, levels;
   double step = 1.0 / 60.0;
+  bool listCommands = false;
   CLI::Option *storeOption = nullptr, *logOption = nullptr, *sceneOption = nullptr,
-              *analyticsOption = nullptr, *stepOption = nullptr;
+              *analyticsOption = nullptr, *stepOption = nullptr, *levelsOption = nullptr;
 
   void Add(CLI::App& cli) {
     CLI::App* run = cli.add_subcommand(
@@ -107,7 +124,14 @@ struct RunScenarioCommand {
     run->footer(
         "Exit status: 0 every check passed; 1 a check failed or the engine reported an error; "
         "2 a fault of the script (unknown command, bad argument, bad PATH) or of the set-up.");
-    run->add_option("SCRIPT", options.script, "The scenario script")->required()->type_name("FILE");
+    CLI::Option* script =
+        run->add_option("SCRIPT", options.script, "The scenario script")->type_name("FILE");
+    run->add_flag("--list-commands", listCommands,
+                  "Print the usage of every command and check a script can use")
+        ->excludes(script);
+    run->callback([this] {
+      if (!listCommands && options.script.empty()) throw CLI::RequiredError("SCRIPT");
+    });
     stepOption = run->add_option("--step", step, "Seconds of game time per frame (default 1/60)")
                      ->check(kStep)
                      ->type_name("SECONDS");
@@ -130,8 +154,11 @@ struct RunScenarioCommand {
     analyticsOption = run->add_option("--analytics", analytics,
                                       "The analytics queue file (default: in the temporary folder)")
                           ->type_name("FILE");
+    levelsOption = AddLevelsOption(*run, levels);
   }
   int Run(std::ostream& out, std::ostream& err) {
+    if (listCommands) return ListScenarioCommands(out);
+    if (!UseLevels(Given(levelsOption, levels), err)) return kUsageError;
     if (stepOption->count()) options.step = static_cast<float>(step);
     options.size = *ParseScreenSize(size);
     options.store = Given(storeOption, store);
@@ -161,7 +188,7 @@ struct PrefsCommand {
   }
   int Run(std::ostream& out, std::ostream& err) const {
     try {
-      const auto file = engine::ResolveStorePath(Given(storeOption, store));
+      const auto file = ResolveSaveFile(Given(storeOption, store));
       return RunPrefsCommand(file.string(), json, out, err);
     } catch (const std::runtime_error& error) {
       err << "error: " << error.what() << '\n';
@@ -187,7 +214,7 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     const int status = cli.exit(error, out, err);
     return status == 0 ? 0 : kUsageError;
   }
-  if (cli.got_subcommand("play")) return play.Run();
+  if (cli.got_subcommand("play")) return play.Run(err);
   if (cli.got_subcommand("run")) return run.Run(out, err);
   return prefs.Run(out, err);
 }

@@ -2,9 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
+#include "app/BoundedFile.h"
 #include "app/GameSession.h"
+#include "app/StopSignals.h"
 #include "app/TempFolder.h"
 #include "app/scenario/CommandRegistry.h"
 #include "app/scenario/Commands.h"
@@ -62,26 +63,23 @@ class RunReporting {
   engine::AssertHandler previousHandler_;
 };
 
-std::optional<std::string> ReadText(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) return std::nullopt;
-  return text;
-}
+// Far beyond any script written by hand or recorded, and small enough to hold in memory.
+constexpr std::size_t kLargestScript = 64 * 1024 * 1024;
 
 // Reads the whole script and checks that every line names a known command, so a fault of
 // the script stops the run before any frame.
 std::optional<std::vector<scenario::ScriptLine>> ReadScript(const std::string& file,
                                                             std::ostream& err) {
-  const auto text = ReadText(file);
-  if (!text) {
-    err << file << ": cannot read the script\n";
+  std::string text;
+  try {
+    text = ReadBoundedFile(file, kLargestScript);
+  } catch (const FileReadError& error) {
+    err << file << ": cannot read the script: " << error.what() << '\n';
     return std::nullopt;
   }
   int lineNumber = 0;
   try {
-    auto lines = scenario::ReadScript(*text);
+    auto lines = scenario::ReadScript(text);
     for (const auto& line : lines) {
       lineNumber = line.number;
       scenario::FindScenarioCommand(line.words);
@@ -150,6 +148,13 @@ int RunInSession(const RunOptions& options, const std::vector<scenario::ScriptLi
 
 }  // namespace
 
+int ListScenarioCommands(std::ostream& out) {
+  scenario::RegisterScenarioCommands();
+  for (const scenario::ScenarioCommand* command : scenario::RegisteredScenarioCommands())
+    for (const std::string& form : scenario::UsageForms(command->usage)) out << form << '\n';
+  return 0;
+}
+
 int RunScenario(const RunOptions& options, std::ostream& out, std::ostream& err) {
   scenario::RegisterScenarioCommands();
   const auto lines = ReadScript(options.script, err);
@@ -164,6 +169,7 @@ int RunScenario(const RunOptions& options, std::ostream& out, std::ostream& err)
     }
   }
   ResetDevice(options);
+  CatchStopSignals();
   const RunReporting reporting(err, options.log ? &logFile : nullptr);
   try {
     return RunInSession(options, *lines, out, err);

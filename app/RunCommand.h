@@ -10,4 +10,7 @@ namespace app {
 
 int RunScenario(const RunOptions& options, std::ostream& out, std::ostream& err);
 
+// `parking-game run --list-commands`: every form of every command and check, one a line.
+int ListScenarioCommands(std::ostream& out);
+
 }  // namespace app

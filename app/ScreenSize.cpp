@@ -5,13 +5,11 @@
 namespace app {
 namespace {
 
-constexpr int kLargestSide = 16384;
-
 std::optional<int> ParseSide(std::string_view text) {
   int value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  if (value < 1 || value > kLargestSide) return std::nullopt;
+  if (value < 1 || value > kLargestScreenSide) return std::nullopt;
   return value;
 }
 

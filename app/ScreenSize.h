@@ -10,7 +10,10 @@ struct ScreenSize {
   int height = 720;
 };
 
-// "1280x720"; nothing unless both sides are whole numbers in 1..16384.
+// A picture this wide and high already takes 256 MiB; larger ones are refused.
+inline constexpr int kLargestScreenSide = 8192;
+
+// "1280x720"; nothing unless both sides are whole numbers in 1..kLargestScreenSide.
 std::optional<ScreenSize> ParseScreenSize(std::string_view text);
 
 }  // namespace app

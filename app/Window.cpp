@@ -4,11 +4,14 @@
 #include <SDL2/SDL.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <memory>
 #include <thread>
 
 #include "app/GameSession.h"
+#include "app/SaveFile.h"
+#include "app/StopSignals.h"
 #include "app/audio/GameAudio.h"
 #include "app/render/FrameClock.h"
 #include "app/render/FrameRate.h"
@@ -19,7 +22,6 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
-#include "engine/prefs/StorePath.h"
 
 namespace app {
 namespace {
@@ -43,7 +45,7 @@ using SdlHandle = std::unique_ptr<T, SdlDeleter>;
 // session bus).
 class SdlVideo {
  public:
-  SdlVideo() : started_(SDL_Init(SDL_INIT_VIDEO) == 0) {
+  SdlVideo() : started_(StartVideo()) {
     if (started_ && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
       std::cerr << "parking-game play: no gamepads: " << SDL_GetError() << '\n';
   }
@@ -55,6 +57,12 @@ class SdlVideo {
   bool Started() const { return started_; }
 
  private:
+  // SIGINT and SIGTERM are the program's own (StopSignals.h), not a quit event of SDL's.
+  static bool StartVideo() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    return SDL_Init(SDL_INIT_VIDEO) == 0;
+  }
+
   bool started_;
 };
 
@@ -126,6 +134,7 @@ int PlayFrames(GameWindow& window, render::FrameRenderer& renderer, audio::GameA
   render::FrameRate rate;
   for (;;) {
     const engine::Vec2 windowSize = window.WindowSize(), pictureSize = window.PictureSize();
+    if (options.beforeFrame) options.beforeFrame();
     SDL_Event event;
     bool closing = false;
     while (SDL_PollEvent(&event)) {
@@ -133,9 +142,12 @@ int PlayFrames(GameWindow& window, render::FrameRenderer& renderer, audio::GameA
       closing |= input.Handle(event, windowSize, pictureSize);
     }
     if (options.quitAfter && clock.SecondsSinceStart() >= *options.quitAfter) closing = true;
-    if (closing) {
+    const std::optional<int> stop = StopSignal();
+    if (closing || stop) {
       if (options.showFps) std::cerr << "parking-game play: " << rate.Overall() << '\n';
-      return 0;
+      if (!stop) return 0;
+      std::cerr << "parking-game play: stopped by " << strsignal(*stop) << "; saving the game\n";
+      return StoppedStatus(*stop);
     }
 
     engine::Input::SetScreenSize(pictureSize);
@@ -152,6 +164,7 @@ int PlayFrames(GameWindow& window, render::FrameRenderer& renderer, audio::GameA
 }  // namespace
 
 int RunWindow(const PlayOptions& options) {
+  CatchStopSignals();
   if (!HasDisplaySetting()) return NoDisplay("no display is set (DISPLAY and WAYLAND_DISPLAY)");
   const SdlVideo video;
   if (!video.Started()) return NoDisplay(SDL_GetError());
@@ -188,7 +201,7 @@ int RunWindow(const PlayOptions& options) {
     Korvane::GameSettings settings;
     settings.probeUrl = options.probeUrl;
     settings.controlType = options.controlType;
-    GameSession session(engine::ResolveStorePath(options.store), std::move(settings));
+    GameSession session(ResolveSaveFile(options.store), std::move(settings));
     engine::SceneManager::LoadNow(content::kFirstScene);
     audio::GameAudio audio(options.mute);
     std::optional<std::string> saveFailure;

@@ -4,13 +4,14 @@
 file(GLOB_RECURSE WEB_RENDER_SOURCES CONFIGURE_DEPENDS app/render/*.cpp)
 list(FILTER WEB_RENDER_SOURCES EXCLUDE REGEX
      "/app/render/(GlContext|TextPainterTtf|PngFile|WindowInput)\\.cpp$")
-pg_library(render SOURCES ${WEB_RENDER_SOURCES} INCLUDE ${CMAKE_SOURCE_DIR} ${STB_INCLUDE_DIR}
+pg_layer_root(app APP_ROOT)
+pg_library(render SOURCES ${WEB_RENDER_SOURCES} INCLUDE ${APP_ROOT} ${STB_INCLUDE_DIR}
            LINK game)
 
 file(GLOB WEB_SOURCES CONFIGURE_DEPENDS app/web/*.cpp)
 set(PG_WEB_FONT /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
 add_executable(parking-game ${WEB_SOURCES} app/GameSession.cpp)
-target_include_directories(parking-game PRIVATE ${CMAKE_SOURCE_DIR})
+target_include_directories(parking-game PRIVATE ${APP_ROOT})
 target_link_libraries(parking-game PRIVATE content render)
 target_link_options(parking-game PRIVATE
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=0

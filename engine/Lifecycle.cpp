@@ -185,7 +185,7 @@ void Lifecycle::TearDownComponent(Component& component, std::vector<DestroyedCom
   }
   if (component.created_) Call(component, "destroyed", [&] { component.OnDestroyed(); });
   RoutineScheduler::StopAll(component);
-  gone.push_back({&component, component.TypeName(), component.Object().Path()});
+  gone.push_back({&component});
 }
 
 void Lifecycle::TearDownTree(SceneObject& object, std::vector<DestroyedComponent>& gone) {
@@ -205,8 +205,19 @@ bool HasAncestorIn(const SceneObject& object, const std::vector<SceneObject*>& b
 
 }  // namespace
 
+std::string DestroyedComponent::Type() const {
+  return address->TypeName();
+}
+
+std::string DestroyedComponent::Path() const {
+  return address->Object().Path();
+}
+
 void Lifecycle::SweepDestroyed() {
   std::vector<DestroyedComponent> gone;
+  // What goes is freed after the observers have been told.
+  std::vector<std::unique_ptr<Component>> freedComponents;
+  std::vector<std::unique_ptr<SceneObject>> freedObjects;
   // Tear-down hooks may destroy more; sweep until nothing is left.
   while (!PendingDestroy().objects.empty() || !PendingDestroy().components.empty()) {
     Pending batch = std::exchange(PendingDestroy(), {});
@@ -215,8 +226,11 @@ void Lifecycle::SweepDestroyed() {
       if (object.destroyed_) continue;  // goes with its object below
       TearDownComponent(*component, gone);
       object.SceneChanged();
-      std::erase_if(object.components_,
-                    [&](const auto& owned) { return owned.get() == component; });
+      auto& owned = object.components_;
+      const auto found = std::find_if(owned.begin(), owned.end(),
+                                      [&](const auto& held) { return held.get() == component; });
+      freedComponents.push_back(std::move(*found));
+      owned.erase(found);
     }
     // An object whose ancestor also goes is freed with that ancestor.
     std::vector<SceneObject*> tops;
@@ -226,7 +240,10 @@ void Lifecycle::SweepDestroyed() {
       TearDownTree(*object, gone);
       object->SceneChanged();
       auto& siblings = object->parent_ ? object->parent_->children_ : object->scene_->roots_;
-      std::erase_if(siblings, [&](const auto& owned) { return owned.get() == object; });
+      const auto found = std::find_if(siblings.begin(), siblings.end(),
+                                      [&](const auto& held) { return held.get() == object; });
+      freedObjects.push_back(std::move(*found));
+      siblings.erase(found);
     }
   }
   Notify(gone);
@@ -240,6 +257,7 @@ void Lifecycle::TearDown(Scene& scene) {
   scene.Changed();
   // Whatever tear-down hooks marked belongs to this scene and goes with it.
   PendingDestroy() = {};
+  const auto freed = std::move(scene.roots_);
   scene.roots_.clear();
   Notify(gone);
 }

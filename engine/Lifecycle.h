@@ -12,10 +12,13 @@ class Component;
 class Scene;
 class SceneObject;
 
+// A component torn down in this sweep. Observers are told before its memory is freed, so
+// its type and its object's path can be asked for then (and only then); the names are
+// made only for those who ask, which is rarely anyone.
 struct DestroyedComponent {
-  const Component* address;  // for identity only: the component is gone
-  std::string type;
-  std::string path;
+  const Component* address;
+  std::string Type() const;
+  std::string Path() const;
 };
 
 class Lifecycle {

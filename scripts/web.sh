@@ -124,6 +124,11 @@ serve() {
 case "${1:-}" in
   build) build ;;
   serve) serve "${2:-}" ;;
+  test)
+    build
+    echo "== the browser test (headless chromium)"
+    node web/test/browser-test.js "$out_dir"
+    ;;
   -h | --help | help) usage ;;
   *)
     usage >&2

@@ -2,17 +2,15 @@
 
 #include <algorithm>
 #include <glm/geometric.hpp>
+#include <optional>
 
 #include "app/audio/ClipSynth.h"
-#include "engine/Preferences.h"
 #include "engine/Scene.h"
 #include "engine/graphics/AudioSource.h"
 #include "engine/graphics/Camera.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/VehicleWheels.h"
-#include "engine/ui/Button.h"
 #include "kits/vehicle/CarController.h"
-#include "src/menu/Currency.h"
 
 namespace app::audio {
 namespace {
@@ -37,16 +35,12 @@ bool OnTheGround(const engine::VehicleWheels* wheels) {
 
 }  // namespace
 
-SceneSounds::SceneSounds() : clicks_(engine::Button::ClicksSoFar()) {}
-
 std::vector<Sound> SceneSounds::Collect(engine::Scene* scene) {
   std::vector<Sound> sounds;
   if (scene) {
     AddSources(*scene, sounds);
     AddScreeches(*scene, sounds);
   }
-  AddClick(sounds);
-  AddCoin(sounds);
   return sounds;
 }
 
@@ -62,7 +56,8 @@ void SceneSounds::AddSources(engine::Scene& scene, std::vector<Sound>& sounds) c
                       .playing = source->IsActiveAndEnabled() && source->IsPlaying(),
                       .loop = source->loop,
                       .pitch = source->pitch,
-                      .volume = source->volume * DistanceVolume(listener, where)});
+                      .volume = source->spatial ? source->volume * DistanceVolume(listener, where)
+                                                : source->volume});
   }
 }
 
@@ -87,33 +82,6 @@ void SceneSounds::AddScreeches(engine::Scene& scene, std::vector<Sound>& sounds)
                       .pitch = 0.9f + 0.2f * share,
                       .volume = share * DistanceVolume(listener, transform.Position())});
   }
-}
-
-// Named only in the frame of the press: the click plays out on its own after that.
-void SceneSounds::AddClick(std::vector<Sound>& sounds) {
-  const int clicks = engine::Button::ClicksSoFar();
-  if (clicks == clicks_) return;
-  clicks_ = clicks;
-  sounds.push_back({.key = &clicks_,
-                    .clip = kClickClip,
-                    .length = kClickLength,
-                    .plays = clicks,
-                    .playing = true,
-                    .volume = 0.6f});
-}
-
-// Any rise of the stored balance is a payout (spending lowers it).
-void SceneSounds::AddCoin(std::vector<Sound>& sounds) {
-  const std::int32_t dollars = engine::Preferences::GetInt(Korvane::Menu::Currency::DollarsPref);
-  const bool rose = dollars_ && dollars > *dollars_;
-  dollars_ = dollars;
-  if (!rose) return;
-  sounds.push_back({.key = &coins_,
-                    .clip = kCoinClip,
-                    .length = kCoinLength,
-                    .plays = ++coins_,
-                    .playing = true,
-                    .volume = 0.8f});
 }
 
 }  // namespace app::audio

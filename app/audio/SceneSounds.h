@@ -1,10 +1,8 @@
 #pragma once
 // What the active scene sounds like this frame, read from the engine's state: every audio
-// source (quieter the farther it is from the main camera), a screech from each car whose
-// tyres slide sideways, a click for each button press and a coin when the wallet's
-// dollars go up.
-#include <cstdint>
-#include <optional>
+// source (a spatial one quieter the farther it is from the main camera) and a screech from
+// each car whose tyres slide sideways. The scene decides what else sounds: the clicks and
+// the payout coin are audio sources that content places.
 #include <vector>
 
 #include "app/audio/Sound.h"
@@ -25,20 +23,11 @@ inline constexpr float kLoudestSlide = 7;  // m/s
 
 class SceneSounds {
  public:
-  // Clicks and payouts from before this is made are not heard.
-  SceneSounds();
-
   std::vector<Sound> Collect(engine::Scene* scene);
 
  private:
   void AddSources(engine::Scene& scene, std::vector<Sound>& sounds) const;
   void AddScreeches(engine::Scene& scene, std::vector<Sound>& sounds) const;
-  void AddClick(std::vector<Sound>& sounds);
-  void AddCoin(std::vector<Sound>& sounds);
-
-  int clicks_;
-  std::optional<std::int32_t> dollars_;
-  int coins_ = 0;
 };
 
 }  // namespace app::audio

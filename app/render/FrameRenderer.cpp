@@ -35,16 +35,26 @@ GlRenderbuffer Storage(GLenum format, int width, int height) {
   return GlRenderbuffer(name);
 }
 
-// A line of white text on a dark strip in the top-left corner, over everything.
+// A line of white text on a dark strip, over everything.
 void DrawNote(Surface& canvas, TextPainter& text, const std::string& note) {
-  const PixelBox box{8, 8, 200, 36};
+  const PixelBox box = NoteBox(canvas.Width(), canvas.Height());
   const PixelBox whole{0, 0, static_cast<float>(canvas.Width()),
                        static_cast<float>(canvas.Height())};
-  FillRoundedBox(canvas, box, whole, {0, 0, 0, 0.6f}, 6);
-  text.Draw(canvas, note, 18, engine::TextAlignment::Center, box, whole, {1, 1, 1, 1});
+  FillRoundedBox(canvas, box, whole, {0, 0, 0, 0.6f}, box.Height() / 3);
+  text.Draw(canvas, note, box.Height() * 0.85f, engine::TextAlignment::Center, box, whole,
+            {1, 1, 1, 1});
 }
 
 }  // namespace
+
+// The strip under the controls of the bottom edge: the lowest of them (the garage's tabs)
+// stand 15 units of the 720-unit reference screen above it, and the UI scales with the
+// screen's height, so the strip does too.
+PixelBox NoteBox(int width, int height) {
+  const float unit = static_cast<float>(height) / 720;
+  const float middle = static_cast<float>(width) / 2, bottom = static_cast<float>(height);
+  return {middle - 110 * unit, bottom - 14 * unit, middle + 110 * unit, bottom};
+}
 
 FrameRenderer::Context::Context(bool headless) : headless(headless) {
   if (headless) MakeHeadlessContextCurrent();

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/render/GlObjects.h"
+#include "app/render/PixelBox.h"
 #include "app/render/Surface.h"
 #include "app/render/TextPainter.h"
 #include "app/render/UiLayer.h"
@@ -14,6 +15,10 @@
 #include "engine/Scene.h"
 
 namespace app::render {
+
+// Where the note goes on a surface of width × height pixels: a strip at the bottom
+// centre, below every control of the game's screens.
+PixelBox NoteBox(int width, int height);
 
 class FrameRenderer {
  public:
@@ -29,7 +34,7 @@ class FrameRenderer {
   // The picture is drawn off-screen and read back into the surface.
   void Render(engine::Scene* scene, Surface& surface);
   // The same into the current context's own framebuffer of width × height pixels, with
-  // `note` (the frame rate) in the top-left corner unless it is empty.
+  // `note` (the frame rate) in NoteBox unless it is empty.
   void RenderToScreen(engine::Scene* scene, int width, int height, const std::string& note = "");
 
  private:

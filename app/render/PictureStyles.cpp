@@ -169,6 +169,23 @@ void RimPicture(Surface& surface, const PixelBox& box, const PixelBox& clip, con
   FillShape(surface, square, clip, color, Circle(center, radius * 0.16f));
 }
 
+// A stretch of road seen from above: kerb lines along both edges and a dashed centre
+// line of eight dashes, each starting half-way along its eighth, so the picture tiles.
+void Road(Surface& surface, const PixelBox& box, const PixelBox& clip, const Color& color) {
+  Plain(surface, box, clip, color);
+  const Color paint = Lighten(color, 0.45f);
+  const float line = std::max(2.0f, box.Height() * 0.05f);
+  FillRoundedBox(surface, {box.left, box.top, box.right, box.top + line}, clip, paint, 0);
+  FillRoundedBox(surface, {box.left, box.bottom - line, box.right, box.bottom}, clip, paint, 0);
+  constexpr int kDashes = 8;
+  const float period = box.Width() / kDashes, middle = box.Center().y;
+  for (int dash = 0; dash < kDashes; ++dash) {
+    const float start = box.left + period * (static_cast<float>(dash) + 0.5f);
+    FillRoundedBox(surface, {start, middle - line, start + period / 2, middle + line}, clip, paint,
+                   0);
+  }
+}
+
 const std::map<std::string, Painter>& Styles() {
   using namespace std::placeholders;
   static const std::map<std::string, Painter> styles = {
@@ -188,6 +205,7 @@ const std::map<std::string, Painter>& Styles() {
       {"rim-b", std::bind(RimPicture, _1, _2, _3, _4, 10, 0.08f)},
       {"rim-c", std::bind(RimPicture, _1, _2, _3, _4, 3, 0.40f)},
       {"rim-d", std::bind(RimPicture, _1, _2, _3, _4, 8, 0.14f)},
+      {"road", Road},
   };
   return styles;
 }

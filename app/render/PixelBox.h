@@ -20,6 +20,7 @@ struct PixelBox {
             std::min(bottom, other.bottom)};
   }
   PixelBox Inset(float by) const { return {left + by, top + by, right - by, bottom - by}; }
+  PixelBox Moved(float x, float y) const { return {left + x, top + y, right + x, bottom + y}; }
 };
 
 // `rect` in screen pixels (origin bottom-left) on a surface `surfaceHeight` pixels high.

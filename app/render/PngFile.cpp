@@ -3,8 +3,10 @@
 #include <zlib.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -55,12 +57,23 @@ std::optional<std::string> WritePng(const Surface& surface, const std::filesyste
   // One filter for every row (each pixel less its left neighbour) instead of trying all
   // five per row: as small on pictures of flat colour, at a fraction of the time.
   stbi_write_force_png_filter = 1;
+  int size = 0;
+  unsigned char* png = stbi_write_png_to_mem(surface.Bytes().data(), surface.Width() * 4,
+                                             surface.Width(), surface.Height(), 4, &size);
+  if (!png) return "cannot write " + file.string() + ": the PNG writer failed";
+  const std::unique_ptr<unsigned char, decltype(&std::free)> owned(png, &std::free);
+  // Written here rather than by the PNG writer, which does not check its writes: a full
+  // disk must not pass for a finished picture.
   errno = 0;
-  const int written = stbi_write_png(file.c_str(), surface.Width(), surface.Height(), 4,
-                                     surface.Bytes().data(), surface.Width() * 4);
-  if (written) return std::nullopt;
-  const std::string why = errno ? std::strerror(errno) : "the PNG writer failed";
-  return "cannot write " + file.string() + ": " + why;
+  std::FILE* out = std::fopen(file.c_str(), "wb");
+  if (!out) return "cannot write " + file.string() + ": " + std::strerror(errno);
+  const bool written =
+      std::fwrite(png, 1, static_cast<std::size_t>(size), out) == static_cast<std::size_t>(size);
+  const int writeError = errno;
+  const bool closed = std::fclose(out) == 0;
+  if (written && closed) return std::nullopt;
+  const int why = written ? errno : writeError;
+  return "cannot write " + file.string() + ": " + (why ? std::strerror(why) : "write failed");
 }
 
 std::variant<Surface, std::string> ReadPng(const std::filesystem::path& file) {

@@ -45,6 +45,31 @@ void DrawTexture(Surface& surface, const engine::Texture& texture, const PixelBo
   }
 }
 
+// The share of a picture size by which an offset shifts it, 0 up to 1.
+float Wrapped(float offset) {
+  return std::isfinite(offset) ? offset - std::floor(offset) : 0;
+}
+
+// The image's picture moved by its texture offset inside its rectangle, repeating: what
+// leaves one side comes back in at the other. A larger offset samples further along the
+// picture, so the picture moves left (x) and down (y).
+void DrawImage(Surface& surface, const engine::Image& image, const PixelBox& box, PixelBox clip,
+               const Color& color) {
+  const float shiftX = Wrapped(image.textureOffset.x) * box.Width();
+  const float shiftY = Wrapped(image.textureOffset.y) * box.Height();
+  if (shiftX == 0 && shiftY == 0) {
+    DrawPicture(surface, image.picture, box, clip, color);
+    return;
+  }
+  clip = clip.Intersect(box);
+  // The copies meet on a whole pixel, where neither leaves a half-covered seam.
+  const float moveX = std::round(box.right - shiftX) - box.right;
+  const float moveY = std::round(box.top + shiftY) - box.top;
+  for (const float x : {moveX, moveX + box.Width()})
+    for (const float y : {moveY, moveY - box.Height()})
+      DrawPicture(surface, image.picture, box.Moved(x, y), clip, color);
+}
+
 }  // namespace
 
 Color ButtonLook(const Color& color, bool pressed, bool disabled) {
@@ -68,7 +93,7 @@ void DrawUi(const engine::Scene& scene, Surface& surface, TextPainter& text) {
       PixelBox clip = whole;
       clip.right =
           std::min(clip.right, box.left + box.Width() * std::clamp(image->fillAmount, 0.0f, 1.0f));
-      DrawPicture(surface, image->picture, box, clip, color);
+      DrawImage(surface, *image, box, clip, color);
     } else if (const auto* raw = dynamic_cast<const engine::RawImage*>(graphic)) {
       if (raw->texture) DrawTexture(surface, *raw->texture, box, color);
     } else if (const auto* label = dynamic_cast<const engine::Label*>(graphic)) {
@@ -87,7 +112,11 @@ std::uint64_t UiFingerprint(const engine::Scene& scene, float height) {
     digest.Add(box.left).Add(box.top).Add(box.right).Add(box.bottom);
     digest.Add(color.r).Add(color.g).Add(color.b).Add(color.a);
     if (const auto* image = dynamic_cast<const engine::Image*>(graphic)) {
-      digest.Add('i').Add(image->picture).Add(image->fillAmount);
+      digest.Add('i')
+          .Add(image->picture)
+          .Add(image->fillAmount)
+          .Add(image->textureOffset.x)
+          .Add(image->textureOffset.y);
     } else if (const auto* raw = dynamic_cast<const engine::RawImage*>(graphic)) {
       digest.Add('r').Add(raw->texture.get());
       if (raw->texture) {

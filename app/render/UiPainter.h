@@ -1,8 +1,8 @@
 #pragma once
 // The UI of every shown canvas, back to front in the engine's draw order: images by
-// picture style, colour and fill amount, raw images' textures, labels' text, each laid
-// out from its screen rectangle. A button's own graphic shows its state: darker while
-// pressed, grey while it cannot be used.
+// picture style, colour, fill amount and texture offset (the picture repeats), raw images'
+// textures, labels' text, each laid out from its screen rectangle. A button's own graphic shows its
+// state: darker while pressed, grey while it cannot be used.
 #include <cstdint>
 #include <string>
 

@@ -37,6 +37,10 @@ Vec2 PointerInPicture(int x, int y, Vec2 windowSize, Vec2 pictureSize) {
   return {(x + 0.5f) * scale.x, (windowSize.y - y - 0.5f) * scale.y};
 }
 
+Vec2 FingerInPicture(float x, float y, Vec2 pictureSize) {
+  return {x * pictureSize.x, (1 - y) * pictureSize.y};
+}
+
 std::optional<std::string> PadButtonName(Uint8 button) {
   switch (button) {
     case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
@@ -84,11 +88,12 @@ bool WindowInput::Handle(const SDL_Event& event, Vec2 windowSize, Vec2 pictureSi
     case SDL_QUIT:
       return true;
     case SDL_MOUSEMOTION:
+      if (event.motion.which == SDL_TOUCH_MOUSEID) break;
       Input::MovePointer(PointerInPicture(event.motion.x, event.motion.y, windowSize, pictureSize));
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
-      if (event.button.button != SDL_BUTTON_LEFT) break;
+      if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) break;
       const Vec2 at = PointerInPicture(event.button.x, event.button.y, windowSize, pictureSize);
       Input::MovePointer(at);
       const Target under = TargetAt(at, pictureSize);
@@ -97,17 +102,14 @@ bool WindowInput::Handle(const SDL_Event& event, Vec2 windowSize, Vec2 pictureSi
         if (under == Target::Game) Input::PressPointer();
         break;
       }
-      if (pressed_ == under) {
-        if (under == Target::AdClose) CloseAdOnScreen();
-        if (under == Target::AdCover) ClickAdOnScreen();
-        if (under == Target::Banner) ClickBanner();
-      }
+      EndPressOverAd(pressed_, under);
       pressed_ = Target::Game;
       // A press that began before an ad appeared still ends, so no button stays held.
       Input::ReleasePointer();
       break;
     }
     case SDL_MOUSEWHEEL:
+      if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
       Input::Scroll(static_cast<float>(
           event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y));
       break;
@@ -125,6 +127,11 @@ bool WindowInput::Handle(const SDL_Event& event, Vec2 windowSize, Vec2 pictureSi
       }
       break;
     }
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+      HandleFinger(event.tfinger, pictureSize);
+      break;
     case SDL_CONTROLLERDEVICEADDED:
     case SDL_CONTROLLERDEVICEREMOVED:
     case SDL_CONTROLLERAXISMOTION:
@@ -140,6 +147,49 @@ bool WindowInput::Handle(const SDL_Event& event, Vec2 windowSize, Vec2 pictureSi
       break;
   }
   return false;
+}
+
+void WindowInput::EndPressOverAd(Target pressed, Target under) {
+  if (pressed != under) return;
+  if (under == Target::AdClose) CloseAdOnScreen();
+  if (under == Target::AdCover) ClickAdOnScreen();
+  if (under == Target::Banner) ClickBanner();
+}
+
+void WindowInput::HandleFinger(const SDL_TouchFingerEvent& event, Vec2 pictureSize) {
+  if (event.touchId == SDL_MOUSE_TOUCHID) return;
+  const auto same = [&](const std::optional<Finger>& down) {
+    return down && down->device == event.touchId && down->finger == event.fingerId;
+  };
+  auto slot = std::ranges::find_if(fingers_, same);
+  if (event.type == SDL_FINGERDOWN && slot == fingers_.end())
+    slot = std::ranges::find_if(fingers_, [](const std::optional<Finger>& down) { return !down; });
+  if (slot == fingers_.end()) return;  // a sixth finger, or one that touched down unseen
+  const int id = static_cast<int>(slot - fingers_.begin()) + 1;
+  const Vec2 at = FingerInPicture(event.x, event.y, pictureSize);
+  switch (event.type) {
+    case SDL_FINGERDOWN: {
+      const Target under = TargetAt(at, pictureSize);
+      *slot = Finger{event.touchId, event.fingerId, under};
+      if (under == Target::Game) Input::TouchDown(id, at);
+      break;
+    }
+    case SDL_FINGERMOTION:
+      Input::TouchMove(id, at);
+      break;
+    default:
+      EndPressOverAd((*slot)->pressed, TargetAt(at, pictureSize));
+      Input::TouchMove(id, at);
+      Input::TouchUp(id);
+      slot->reset();
+  }
+}
+
+void WindowInput::LiftFingers() {
+  for (std::size_t slot = 0; slot < fingers_.size(); ++slot) {
+    if (fingers_[slot]) Input::TouchUp(static_cast<int>(slot) + 1);
+    fingers_[slot].reset();
+  }
 }
 
 void WindowInput::HandlePad(const SDL_Event& event) {
@@ -199,6 +249,7 @@ void WindowInput::ReleaseEverything() {
   keysHeld_.clear();
   Input::ReleasePointer();
   pressed_ = Target::Game;
+  LiftFingers();
 }
 
 WindowInput::Target WindowInput::TargetAt(Vec2 at, Vec2 pictureSize) {

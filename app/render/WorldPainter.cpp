@@ -8,15 +8,14 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/mat3x3.hpp>
 #include <limits>
-#include <vector>
 
 #include "app/render/Meshes.h"
-#include "app/render/Particles.h"
 #include "engine/Time.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/Projector.h"
+#include "engine/graphics/ShadowCaster.h"
 #include "engine/physics/Rigidbody.h"
 #include "kits/vehicle/CarController.h"
 
@@ -34,10 +33,6 @@ constexpr float kAmbient = 0.45f;
 constexpr float kGlowHeight = 0.06f;
 constexpr float kGlowSpread = 1.4f;
 constexpr float kShadowHeight = 0.04f;
-// A car's shadow: a dark oval a little wider and longer than a car.
-constexpr float kShadowWidth = 2.3f;
-constexpr float kShadowLength = 4.8f;
-constexpr Color kShadow{0, 0, 0, 0.45f};
 constexpr Color kDust{0.72f, 0.68f, 0.6f, 0.55f};
 // The most materials one renderer's parts draw in; more fall back to the last one.
 constexpr int kMaxMaterials = 16;
@@ -79,7 +74,7 @@ void main() {
 )";
 
 // A flat patch on the ground whose colour fades from its middle (uv 0, 0) to its rim.
-const char* kGroundVertex = R"(
+const char* kPatchVertex = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 uv;
 uniform mat4 viewProjection;
@@ -89,7 +84,7 @@ void main() {
   gl_Position = viewProjection * vec4(position, 1.0);
 }
 )";
-const char* kGroundFragment = R"(
+const char* kPatchFragment = R"(
 in vec2 place;
 uniform vec4 tint;
 out vec4 colour;
@@ -98,17 +93,6 @@ void main() {
   colour = vec4(tint.rgb, tint.a * fade * fade);
 }
 )";
-
-struct MeshVertex {
-  Vec3 position;
-  Vec3 normal;
-  float part;
-};
-
-struct GroundVertex {
-  Vec3 position;
-  engine::Vec2 uv;
-};
 
 // The matrix that turns a face's normal with the model: the cofactors, which stay
 // defined when a size of 0 flattens the model, signed so normals keep pointing out.
@@ -121,87 +105,53 @@ GLint Uniform(const GlProgram& program, const char* name) {
   return glGetUniformLocation(program.Get(), name);
 }
 
-// Where a car's shadow lies: on the ground under its lowest wheel (the garage's stage
+// Where a shadow lies: on the ground under the caster's lowest wheel (the garage's stage
 // lifts it), else just above the ground plane.
-float ShadowHeight(const vehicle::CarController& car) {
+float ShadowHeight(const engine::ShadowCaster& caster) {
   float lowest = std::numeric_limits<float>::infinity();
-  for (const auto* wheel : car.Object().GetComponentsInChildren<engine::MeshRenderer>())
+  for (const auto* wheel : caster.Object().GetComponentsInChildren<engine::MeshRenderer>())
     if (wheel->shape == engine::MeshShape::Wheel)
       lowest = std::min(lowest, wheel->GetTransform().Position().y);
   if (!std::isfinite(lowest)) return kShadowHeight;
-  return std::max(kShadowHeight, lowest - car.wheelRadius + kShadowHeight);
+  return std::max(kShadowHeight, lowest - caster.belowWheels + kShadowHeight);
 }
 
-struct Placed {
-  const engine::MeshRenderer* renderer;
-  glm::mat4 model;
-  float distance;  // from the camera, for drawing see-through ones farthest first
-};
+// Shadows darken what is below them, and so do particles; the frame's own alpha stays
+// opaque.
+void BlendOver() {
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+}
+
+// A glow is light: it adds to what it falls on.
+void BlendAdding() {
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+}
 
 }  // namespace
 
 WorldPainter::WorldPainter()
     : meshProgram_(BuildProgram(kMeshVertex, kMeshFragment)),
-      groundProgram_(BuildProgram(kGroundVertex, kGroundFragment)),
-      groundLayout_(MakeVertexArray()),
-      groundVertices_(MakeBuffer()) {
-  glBindVertexArray(groundLayout_.Get());
-  glBindBuffer(GL_ARRAY_BUFFER, groundVertices_.Get());
+      patchProgram_(BuildProgram(kPatchVertex, kPatchFragment)),
+      mesh_{.viewProjection = Uniform(meshProgram_, "viewProjection"),
+            .towardsLight = Uniform(meshProgram_, "towardsLight"),
+            .ambient = Uniform(meshProgram_, "ambient"),
+            .model = Uniform(meshProgram_, "model"),
+            .normalTurn = Uniform(meshProgram_, "normalTurn"),
+            .materials = Uniform(meshProgram_, "materials"),
+            .materialCount = Uniform(meshProgram_, "materialCount"),
+            .seeThroughPass = Uniform(meshProgram_, "seeThroughPass")},
+      patch_{.viewProjection = Uniform(patchProgram_, "viewProjection"),
+             .tint = Uniform(patchProgram_, "tint")},
+      patchLayout_(MakeVertexArray()),
+      patchVertices_(MakeBuffer()) {
+  glBindVertexArray(patchLayout_.Get());
+  glBindBuffer(GL_ARRAY_BUFFER, patchVertices_.Get());
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(GroundVertex), nullptr);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(PatchVertex), nullptr);
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(GroundVertex),
-                        reinterpret_cast<void*>(offsetof(GroundVertex, uv)));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(PatchVertex),
+                        reinterpret_cast<void*>(offsetof(PatchVertex, uv)));
   glBindVertexArray(0);
-}
-
-const WorldPainter::MeshBuffer& WorldPainter::BufferOf(
-    const engine::Mesh& mesh, const std::shared_ptr<const engine::Mesh>& owner) {
-  auto found = meshes_.find(&mesh);
-  // A dropped mesh's address may come back as another mesh's.
-  if (found != meshes_.end() && owner && found->second.owner.lock() != owner) {
-    meshes_.erase(found);
-    found = meshes_.end();
-  }
-  if (found != meshes_.end()) return found->second;
-
-  std::vector<MeshVertex> vertices;
-  vertices.reserve(mesh.triangles.size() * 3);
-  for (const engine::MeshTriangle& triangle : mesh.triangles) {
-    std::array<Vec3, 3> corners = triangle.corners;
-    Vec3 normal = glm::cross(corners[1] - corners[0], corners[2] - corners[0]);
-    if (glm::dot(normal, normal) <= 0) continue;
-    // Wound counter-clockwise seen from outside, so one winding marks the outer faces.
-    if (glm::dot(normal, triangle.outward) < 0) {
-      std::swap(corners[1], corners[2]);
-      normal = -normal;
-    }
-    normal = glm::normalize(normal);
-    for (const Vec3& corner : corners)
-      vertices.push_back({corner, normal, static_cast<float>(triangle.part)});
-  }
-  MeshBuffer buffer{owner, !owner, MakeVertexArray(), MakeBuffer(),
-                    static_cast<GLsizei>(vertices.size())};
-  glBindVertexArray(buffer.layout.Get());
-  glBindBuffer(GL_ARRAY_BUFFER, buffer.vertices.Get());
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)),
-               vertices.data(), GL_STATIC_DRAW);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), nullptr);
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                        reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                        reinterpret_cast<void*>(offsetof(MeshVertex, part)));
-  glBindVertexArray(0);
-  return meshes_.emplace(&mesh, std::move(buffer)).first->second;
-}
-
-void WorldPainter::ForgetDroppedMeshes() {
-  std::erase_if(meshes_, [](const auto& entry) {
-    return !entry.second.builtIn && entry.second.owner.expired();
-  });
 }
 
 void WorldPainter::Draw(engine::Scene& scene, int width, int height) {
@@ -213,147 +163,87 @@ void WorldPainter::Draw(engine::Scene& scene, int width, int height) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (!camera) return;
 
+  View view{
+      .view = camera->ViewMatrix(),
+      .viewProjection = camera->ProjectionMatrix(static_cast<float>(width) / std::max(height, 1)) *
+                        camera->ViewMatrix(),
+      .placed = {}};
   const Vec3 eye = camera->GetTransform().Position();
-  const glm::mat4 viewProjection =
-      camera->ProjectionMatrix(static_cast<float>(width) / std::max(height, 1)) *
-      camera->ViewMatrix();
-
-  std::vector<Placed> placed;
   for (const auto* renderer : scene.FindComponents<engine::MeshRenderer>()) {
     if (!renderer->IsActiveAndEnabled() || renderer->materials.empty()) continue;
     if (renderer->shape == engine::MeshShape::Custom && !renderer->mesh) continue;
     const glm::mat4 model =
         renderer->GetTransform().LocalToWorld() * glm::scale(glm::mat4(1), renderer->size);
-    placed.push_back({renderer, model, glm::length(Vec3(model[3]) - eye)});
+    view.placed.push_back({renderer, model, glm::length(Vec3(model[3]) - eye)});
   }
 
-  glUseProgram(meshProgram_.Get());
-  glUniformMatrix4fv(Uniform(meshProgram_, "viewProjection"), 1, GL_FALSE,
-                     glm::value_ptr(viewProjection));
-  glUniform3fv(Uniform(meshProgram_, "towardsLight"), 1, glm::value_ptr(kTowardsLight));
-  glUniform1f(Uniform(meshProgram_, "ambient"), kAmbient);
-  const GLint modelAt = Uniform(meshProgram_, "model"),
-              turnAt = Uniform(meshProgram_, "normalTurn"),
-              materialsAt = Uniform(meshProgram_, "materials"),
-              countAt = Uniform(meshProgram_, "materialCount"),
-              passAt = Uniform(meshProgram_, "seeThroughPass");
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
+  DrawOpaque(view);
+  DrawGroundPatches(scene, view);
+  DrawParticles(scene, view);
+  DrawSeeThrough(view);
 
-  auto drawMeshes = [&](bool seeThrough) {
-    glUniform1i(passAt, seeThrough ? 1 : 0);
-    for (const Placed& item : placed) {
-      const engine::MeshRenderer& renderer = *item.renderer;
-      const bool custom = renderer.shape == engine::MeshShape::Custom;
-      const engine::Mesh& mesh = custom ? *renderer.mesh : MeshOf(renderer.shape);
-      const auto& materials = renderer.materials;
-      const bool hasSeeThrough =
-          std::any_of(materials.begin(), materials.end(),
-                      [](const engine::Material& m) { return m.color.a < 1; });
-      const bool hasOpaque = std::any_of(materials.begin(), materials.end(),
-                                         [](const engine::Material& m) { return m.color.a >= 1; });
-      if (seeThrough ? !hasSeeThrough : !hasOpaque) continue;
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_DEPTH_TEST);
+  glBindVertexArray(0);
+  meshes_.ForgetDropped();
+}
 
-      const MeshBuffer& buffer = BufferOf(mesh, custom ? renderer.mesh : nullptr);
-      const glm::mat3 turn(item.model);
-      if (mesh.closed)
-        glEnable(GL_CULL_FACE);
-      else
-        glDisable(GL_CULL_FACE);
-      // The world is left-handed, so outer faces wound counter-clockwise show clockwise
-      // on the screen; a mirroring model turns that round again.
-      glFrontFace(glm::determinant(turn) < 0 ? GL_CCW : GL_CW);
-      std::array<glm::vec4, kMaxMaterials> colours{};
-      const int count = static_cast<int>(std::min<std::size_t>(materials.size(), kMaxMaterials));
-      for (int i = 0; i < count; ++i) {
-        const Color& c = materials[static_cast<std::size_t>(i)].color;
-        colours[static_cast<std::size_t>(i)] = {c.r, c.g, c.b, c.a};
-      }
-      const glm::mat3 normalTurn = NormalTurn(turn);
-      glUniformMatrix4fv(modelAt, 1, GL_FALSE, glm::value_ptr(item.model));
-      glUniformMatrix3fv(turnAt, 1, GL_FALSE, glm::value_ptr(normalTurn));
-      glUniform4fv(materialsAt, count, glm::value_ptr(colours[0]));
-      glUniform1i(countAt, count);
-      glBindVertexArray(buffer.layout.Get());
-      glDrawArrays(GL_TRIANGLES, 0, buffer.count);
-    }
-  };
-
+void WorldPainter::DrawOpaque(const View& view) {
+  UseMeshProgram(view);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
-  drawMeshes(false);
+  DrawMeshes(view.placed, false);
+}
 
-  // Patches on the ground: test depth but leave it, pulled towards the camera so they
-  // win over the ground they lie on.
-  glUseProgram(groundProgram_.Get());
-  glUniformMatrix4fv(Uniform(groundProgram_, "viewProjection"), 1, GL_FALSE,
-                     glm::value_ptr(viewProjection));
-  const GLint tintAt = Uniform(groundProgram_, "tint");
-  glBindVertexArray(groundLayout_.Get());
-  glBindBuffer(GL_ARRAY_BUFFER, groundVertices_.Get());
+// Patches on the ground test depth but leave it, pulled towards the camera so they win
+// over the ground they lie on.
+void WorldPainter::DrawGroundPatches(const engine::Scene& scene, const View& view) {
+  UsePatchProgram(view);
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_FALSE);
   glEnable(GL_BLEND);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(-1, -8);
-  auto drawPatch = [&](const glm::mat4& placement, float width, float length, float heightAbove,
-                       const Color& tint) {
-    auto onGround = [](glm::vec4 axis) { return Vec3(axis.x, 0, axis.z); };
-    const Vec3 across = onGround(placement[0]) * (width / 2);
-    const Vec3 along = onGround(placement[2]) * (length / 2);
-    Vec3 center(placement[3]);
-    center.y = heightAbove;
-    const std::array<GroundVertex, 4> corners{{{center - across - along, {-1, -1}},
-                                               {center + across - along, {1, -1}},
-                                               {center + across + along, {1, 1}},
-                                               {center - across + along, {-1, 1}}}};
-    glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners.data(), GL_STREAM_DRAW);
-    glUniform4f(tintAt, tint.r, tint.g, tint.b, tint.a);
-    glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
-  };
-  // Shadows darken what is below them; the frame's own alpha stays opaque.
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-  for (const auto* car : scene.FindComponents<vehicle::CarController>())
-    if (car->IsActiveAndEnabled())
-      drawPatch(car->GetTransform().LocalToWorld(), kShadowWidth, kShadowLength, ShadowHeight(*car),
-                kShadow);
-  // A glow is light: it adds to what it falls on.
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+  DrawShadows(scene);
+  DrawGlows(scene);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void WorldPainter::DrawShadows(const engine::Scene& scene) {
+  BlendOver();
+  for (const auto* caster : scene.FindComponents<engine::ShadowCaster>())
+    if (caster->IsActiveAndEnabled())
+      DrawPatch(caster->GetTransform().LocalToWorld(), caster->size.x, caster->size.y,
+                ShadowHeight(*caster), {0, 0, 0, caster->darkness});
+}
+
+void WorldPainter::DrawGlows(const engine::Scene& scene) {
+  BlendAdding();
   for (const auto* projector : scene.FindComponents<engine::Projector>())
     if (projector->IsActiveAndEnabled())
-      drawPatch(projector->GetTransform().LocalToWorld(), projector->size.x * kGlowSpread,
+      DrawPatch(projector->GetTransform().LocalToWorld(), projector->size.x * kGlowSpread,
                 projector->size.y * kGlowSpread, kGlowHeight, projector->material.color);
-  glDisable(GL_POLYGON_OFFSET_FILL);
+}
 
-  // Particles: soft dots turned to the camera, blended over what they pass in front of.
-  const glm::mat4 view = camera->ViewMatrix();
-  const Vec3 right(view[0][0], view[1][0], view[2][0]), up(view[0][1], view[1][1], view[2][1]);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-  std::vector<GroundVertex> dots;
-  // Dots of one opacity in one colour, in one draw.
-  auto drawDots = [&](const std::vector<Particle>& particles, std::size_t from, std::size_t to,
-                      const Color& color) {
-    dots.clear();
-    for (std::size_t i = from; i < to; ++i) {
-      const Vec3 r = right * particles[i].radius, u = up * particles[i].radius;
-      const Vec3 p = particles[i].position;
-      const GroundVertex a{p - r - u, {-1, -1}}, b{p + r - u, {1, -1}}, c{p + r + u, {1, 1}},
-          d{p - r + u, {-1, 1}};
-      dots.insert(dots.end(), {a, b, c, a, c, d});
-    }
-    if (dots.empty()) return;
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(dots.size() * sizeof(GroundVertex)),
-                 dots.data(), GL_STREAM_DRAW);
-    glUniform4f(tintAt, color.r, color.g, color.b, color.a * particles[from].opacity);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(dots.size()));
-  };
+// Soft dots turned to the camera, blended over what they pass in front of: the particle
+// systems' bursts and the dust from the tyres of a car sliding sideways.
+void WorldPainter::DrawParticles(const engine::Scene& scene, const View& view) {
+  UsePatchProgram(view);
+  glDisable(GL_CULL_FACE);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_BLEND);
+  BlendOver();
   for (const auto* system : scene.FindComponents<engine::ParticleSystem>()) {
     if (!system->IsActiveAndEnabled()) continue;
     const glm::mat4 placement = system->GetTransform().LocalToWorld();
     // Every particle of a burst has the same opacity.
     const std::vector<Particle> burst =
         ParticlesOf(*system, Vec3(placement[3]), glm::length(Vec3(placement[0])));
-    drawDots(burst, 0, burst.size(), system->color);
+    DrawDots(view, burst, 0, burst.size(), system->color);
   }
   for (const auto* car : scene.FindComponents<vehicle::CarController>()) {
     const auto* body = car->GetComponent<engine::Rigidbody>();
@@ -366,22 +256,107 @@ void WorldPainter::Draw(engine::Scene& scene, int width, int height) {
       if (wheel->shape != engine::MeshShape::Wheel) continue;
       const Vec3 contact = wheel->GetTransform().Position() - Vec3(0, car->wheelRadius, 0);
       const std::vector<Particle> puffs = DustOf(contact, away, slide, engine::Time::Now());
-      for (std::size_t i = 0; i < puffs.size(); ++i) drawDots(puffs, i, i + 1, kDust);
+      for (std::size_t i = 0; i < puffs.size(); ++i) DrawDots(view, puffs, i, i + 1, kDust);
     }
   }
+}
 
-  std::stable_sort(placed.begin(), placed.end(),
+// Over everything else, without writing depth, farthest first so nearer ones blend over.
+void WorldPainter::DrawSeeThrough(View& view) {
+  std::stable_sort(view.placed.begin(), view.placed.end(),
                    [](const Placed& a, const Placed& b) { return a.distance > b.distance; });
-  glUseProgram(meshProgram_.Get());
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-  drawMeshes(true);
+  UseMeshProgram(view);
+  glEnable(GL_BLEND);
+  glDepthMask(GL_FALSE);
+  BlendOver();
+  DrawMeshes(view.placed, true);
+}
 
-  glDepthMask(GL_TRUE);
-  glDisable(GL_BLEND);
-  glDisable(GL_CULL_FACE);
-  glDisable(GL_DEPTH_TEST);
-  glBindVertexArray(0);
-  ForgetDroppedMeshes();
+void WorldPainter::UseMeshProgram(const View& view) {
+  glUseProgram(meshProgram_.Get());
+  glUniformMatrix4fv(mesh_.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+  glUniform3fv(mesh_.towardsLight, 1, glm::value_ptr(kTowardsLight));
+  glUniform1f(mesh_.ambient, kAmbient);
+}
+
+void WorldPainter::UsePatchProgram(const View& view) {
+  glUseProgram(patchProgram_.Get());
+  glUniformMatrix4fv(patch_.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+  glBindVertexArray(patchLayout_.Get());
+  glBindBuffer(GL_ARRAY_BUFFER, patchVertices_.Get());
+}
+
+void WorldPainter::DrawMeshes(const std::vector<Placed>& placed, bool seeThrough) {
+  glUniform1i(mesh_.seeThroughPass, seeThrough ? 1 : 0);
+  for (const Placed& item : placed) {
+    const engine::MeshRenderer& renderer = *item.renderer;
+    const bool custom = renderer.shape == engine::MeshShape::Custom;
+    const engine::Mesh& mesh = custom ? *renderer.mesh : MeshOf(renderer.shape);
+    const auto& materials = renderer.materials;
+    const bool hasSeeThrough = std::any_of(materials.begin(), materials.end(),
+                                           [](const engine::Material& m) { return m.color.a < 1; });
+    const bool hasOpaque = std::any_of(materials.begin(), materials.end(),
+                                       [](const engine::Material& m) { return m.color.a >= 1; });
+    if (seeThrough ? !hasSeeThrough : !hasOpaque) continue;
+
+    const MeshBuffer& buffer = meshes_.Of(mesh, custom ? renderer.mesh : nullptr);
+    const glm::mat3 turn(item.model);
+    if (mesh.closed)
+      glEnable(GL_CULL_FACE);
+    else
+      glDisable(GL_CULL_FACE);
+    // The world is left-handed, so outer faces wound counter-clockwise show clockwise
+    // on the screen; a mirroring model turns that round again.
+    glFrontFace(glm::determinant(turn) < 0 ? GL_CCW : GL_CW);
+    std::array<glm::vec4, kMaxMaterials> colours{};
+    const int count = static_cast<int>(std::min<std::size_t>(materials.size(), kMaxMaterials));
+    for (int i = 0; i < count; ++i) {
+      const Color& c = materials[static_cast<std::size_t>(i)].color;
+      colours[static_cast<std::size_t>(i)] = {c.r, c.g, c.b, c.a};
+    }
+    const glm::mat3 normalTurn = NormalTurn(turn);
+    glUniformMatrix4fv(mesh_.model, 1, GL_FALSE, glm::value_ptr(item.model));
+    glUniformMatrix3fv(mesh_.normalTurn, 1, GL_FALSE, glm::value_ptr(normalTurn));
+    glUniform4fv(mesh_.materials, count, glm::value_ptr(colours[0]));
+    glUniform1i(mesh_.materialCount, count);
+    glBindVertexArray(buffer.layout.Get());
+    glDrawArrays(GL_TRIANGLES, 0, buffer.count);
+  }
+}
+
+void WorldPainter::DrawPatch(const glm::mat4& placement, float width, float length,
+                             float heightAbove, const Color& tint) {
+  auto onGround = [](glm::vec4 axis) { return Vec3(axis.x, 0, axis.z); };
+  const Vec3 across = onGround(placement[0]) * (width / 2);
+  const Vec3 along = onGround(placement[2]) * (length / 2);
+  Vec3 center(placement[3]);
+  center.y = heightAbove;
+  const std::array<PatchVertex, 4> corners{{{center - across - along, {-1, -1}},
+                                            {center + across - along, {1, -1}},
+                                            {center + across + along, {1, 1}},
+                                            {center - across + along, {-1, 1}}}};
+  glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners.data(), GL_STREAM_DRAW);
+  glUniform4f(patch_.tint, tint.r, tint.g, tint.b, tint.a);
+  glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
+}
+
+void WorldPainter::DrawDots(const View& view, const std::vector<Particle>& particles,
+                            std::size_t from, std::size_t to, const Color& color) {
+  const glm::mat4& v = view.view;
+  const Vec3 right(v[0][0], v[1][0], v[2][0]), up(v[0][1], v[1][1], v[2][1]);
+  dots_.clear();
+  for (std::size_t i = from; i < to; ++i) {
+    const Vec3 r = right * particles[i].radius, u = up * particles[i].radius;
+    const Vec3 p = particles[i].position;
+    const PatchVertex a{p - r - u, {-1, -1}}, b{p + r - u, {1, -1}}, c{p + r + u, {1, 1}},
+        d{p - r + u, {-1, 1}};
+    dots_.insert(dots_.end(), {a, b, c, a, c, d});
+  }
+  if (dots_.empty()) return;
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(dots_.size() * sizeof(PatchVertex)),
+               dots_.data(), GL_STREAM_DRAW);
+  glUniform4f(patch_.tint, color.r, color.g, color.b, color.a * particles[from].opacity);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(dots_.size()));
 }
 
 }  // namespace app::render

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <stdexcept>
+#include <string_view>
 
 #include "app/scenario/ScriptError.h"
 #include "app/scenario/ScriptText.h"
@@ -58,6 +59,24 @@ const ScenarioCommand& FindScenarioCommand(const std::vector<std::string>& words
     throw ScriptError("unknown command " + Quote(words[0]) +
                       "; commands: " + Names(registry.commands) + ", expect");
   return command->second;
+}
+
+std::vector<const ScenarioCommand*> RegisteredScenarioCommands() {
+  std::vector<const ScenarioCommand*> all;
+  for (const auto* table : {&Table().commands, &Table().checks})
+    for (const auto& [name, command] : *table) all.push_back(&command);
+  return all;
+}
+
+std::vector<std::string> UsageForms(const std::string& usage) {
+  constexpr std::string_view kApart = " | ";
+  std::vector<std::string> forms;
+  std::size_t start = 0;
+  for (std::size_t end; (end = usage.find(kApart, start)) != std::string::npos;
+       start = end + kApart.size())
+    forms.push_back(usage.substr(start, end - start));
+  forms.push_back(usage.substr(start));
+  return forms;
 }
 
 }  // namespace app::scenario

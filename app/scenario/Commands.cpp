@@ -1,6 +1,7 @@
 #include "app/scenario/Commands.h"
 
 #include "app/scenario/AnalyticsCommands.h"
+#include "app/scenario/AssistChecks.h"
 #include "app/scenario/CarCommands.h"
 #include "app/scenario/ControlsCommands.h"
 #include "app/scenario/LevelCommands.h"
@@ -25,6 +26,7 @@ void RegisterScenarioCommands() {
     RegisterCarCommands();
     RegisterLookChecks();
     RegisterLevelCommands();
+    RegisterAssistChecks();
     return true;
   }();
   (void)registered;

@@ -2,6 +2,7 @@
 // decides what a click reaches, as it does for a person.
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "app/scenario/CommandRegistry.h"
@@ -77,16 +78,42 @@ void Drag(const Arguments& args, ScenarioContext& context) {
   DragThrough(points, context);
 }
 
+Vec2 OnScreen(const Arguments& args, std::size_t x, ScenarioContext& context) {
+  return {static_cast<float>(args.Number(x)) * context.Screen().x,
+          static_cast<float>(args.Number(x + 1)) * context.Screen().y};
+}
+
 void Pointer(const Arguments& args, ScenarioContext& context) {
   args.Expect(3);
   const std::string& action = args.Text(0);
-  const Vec2 position{static_cast<float>(args.Number(1)) * context.Screen().x,
-                      static_cast<float>(args.Number(2)) * context.Screen().y};
+  const Vec2 position = OnScreen(args, 1, context);
   if (action != "down" && action != "move" && action != "up")
     args.Fail(Quote(action) + " is not down, move or up");
   Input::MovePointer(position);
   if (action == "down") Input::PressPointer();
   if (action == "up") Input::ReleasePointer();
+}
+
+// A finger: `touch down|move ID X Y` or `touch up ID`, each its own pointer beside the mouse.
+void Touch(const Arguments& args, ScenarioContext& context) {
+  args.Expect(2, 4);
+  const std::string& action = args.Text(0);
+  const std::int32_t id = args.Int(1);
+  if (id < 1 || id > Input::kMaxTouches)
+    args.Fail("touch " + std::to_string(id) + " is not 1.." + std::to_string(Input::kMaxTouches));
+  if (action == "up") {
+    args.Expect(2);
+    Input::TouchUp(id);
+  } else if (action == "down" || action == "move") {
+    args.Expect(4);
+    const Vec2 position = OnScreen(args, 2, context);
+    if (action == "down")
+      Input::TouchDown(id, position);
+    else
+      Input::TouchMove(id, position);
+  } else {
+    args.Fail(Quote(action) + " is not down, move or up");
+  }
 }
 
 void Key(const Arguments& args, ScenarioContext& /*context*/) {
@@ -107,12 +134,14 @@ void RegisterInputCommands() {
   RegisterScenarioCommand("click", "click PATH", Click);
   RegisterScenarioCommand("slide", "slide PATH VALUE", Slide);
   RegisterScenarioCommand("drag", "drag PATH FX FY [FX FY ...]", Drag);
-  RegisterScenarioCommand("pointer", "pointer down|move|up X Y", Pointer);
+  RegisterScenarioCommand("pointer", "pointer down X Y | pointer move X Y | pointer up X Y",
+                          Pointer);
+  RegisterScenarioCommand("touch", "touch down ID X Y | touch move ID X Y | touch up ID", Touch);
   RegisterScenarioCommand("scroll", "scroll DY", [](const Arguments& args, ScenarioContext&) {
     args.Expect(1);
     Input::Scroll(static_cast<float>(args.Number(0)));
   });
-  RegisterScenarioCommand("key", "key down|up NAME", Key);
+  RegisterScenarioCommand("key", "key down NAME | key up NAME", Key);
 }
 
 }  // namespace app::scenario

@@ -5,33 +5,21 @@
 #include "app/scenario/CommandRegistry.h"
 #include "app/scenario/ScriptError.h"
 #include "app/scenario/ScriptText.h"
+#include "app/scenario/Tolerance.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Projector.h"
 
 namespace app::scenario {
 namespace {
 
-constexpr double kColourTolerance = 0.001;
-constexpr double kPositionTolerance = 0.001;
 constexpr double kDegreesTolerance = 0.01;
-
-// The optional last word, when the line has `words` before it.
-double OptionalTolerance(const Arguments& args, std::size_t words, double fallback) {
-  const double tolerance = args.Size() > words ? args.Number(words) : fallback;
-  if (tolerance < 0) args.Fail("a tolerance cannot be negative");
-  return tolerance;
-}
-
-std::string Within(double tolerance) {
-  return " (within " + NumberText(tolerance) + ")";
-}
 
 void Material(const Arguments& args, ScenarioContext& context) {
   args.Expect(6, 7);
   const engine::SceneObject& object = context.Resolve(args.Text(0));
   const long index = args.Count(1);
   const engine::Color expected{args.Float(2), args.Float(3), args.Float(4), args.Float(5)};
-  const double tolerance = OptionalTolerance(args, 6, kColourTolerance);
+  const double tolerance = ReadTolerance(args, 6, kColourTolerance);
   const engine::Material* material = nullptr;
   std::size_t count = 0;
   if (const auto* renderer = object.GetComponent<engine::MeshRenderer>()) {
@@ -47,10 +35,7 @@ void Material(const Arguments& args, ScenarioContext& context) {
     throw ScriptError(Quote(object.Path()) + " has " + std::to_string(count) +
                       " material(s); there is no material " + std::to_string(index));
   const engine::Color& actual = material->color;
-  const auto near = [tolerance](float a, float b) { return std::abs(a - b) <= tolerance; };
-  const bool passed = near(actual.r, expected.r) && near(actual.g, expected.g) &&
-                      near(actual.b, expected.b) && near(actual.a, expected.a);
-  context.Check(passed,
+  context.Check(Near(actual, expected, tolerance),
                 "material " + std::to_string(index) + " of " + Quote(object.Path()) + " " +
                     ColourText(expected) + Within(tolerance),
                 ColourText(actual));
@@ -73,7 +58,7 @@ void VectorCheck(const Arguments& args, ScenarioContext& context, const std::str
   args.Expect(4, 5);
   const engine::SceneObject& object = context.Resolve(args.Text(0));
   const engine::Vec3 expected{args.Number(1), args.Number(2), args.Number(3)};
-  const double tolerance = OptionalTolerance(args, 4, fallback);
+  const double tolerance = ReadTolerance(args, 4, fallback);
   const engine::Vec3 actual = read(object);
   bool passed = true;
   for (int axis = 0; axis < 3; ++axis)

@@ -5,6 +5,7 @@
 #include "app/scenario/Commands.h"
 #include "app/scenario/ScriptError.h"
 #include "app/scenario/ScriptText.h"
+#include "app/scenario/Tolerance.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -15,21 +16,7 @@
 namespace app::scenario {
 namespace {
 
-// Finer than one step of an 8-bit channel, coarse enough for 0.3 written as a float.
-constexpr double kColourTolerance = 0.001;
 constexpr double kValueTolerance = 0.0001;
-constexpr double kPositionTolerance = 0.001;
-
-double Tolerance(const Arguments& args, std::size_t index, double fallback) {
-  if (args.Size() <= index) return fallback;
-  const double tolerance = args.Number(index);
-  if (tolerance < 0) args.Fail("a tolerance cannot be negative");
-  return tolerance;
-}
-
-std::string Within(double tolerance) {
-  return " (within " + NumberText(tolerance) + ")";
-}
 
 void Shown(const Arguments& args, ScenarioContext& context, bool shown) {
   args.Expect(1);
@@ -55,10 +42,8 @@ void Colour(const Arguments& args, ScenarioContext& context) {
   if (!graphic) throw ScriptError(Quote(object.Path()) + " has no label or image");
   const engine::Color expected{args.Float(1), args.Float(2), args.Float(3), args.Float(4)};
   const engine::Color& actual = graphic->color;
-  const auto near = [](float a, float b) { return std::abs(a - b) <= kColourTolerance; };
-  const bool passed = near(actual.r, expected.r) && near(actual.g, expected.g) &&
-                      near(actual.b, expected.b) && near(actual.a, expected.a);
-  context.Check(passed, "colour of " + Quote(object.Path()) + " " + ColourText(expected),
+  context.Check(Near(actual, expected, kColourTolerance),
+                "colour of " + Quote(object.Path()) + " " + ColourText(expected),
                 ColourText(actual));
 }
 
@@ -105,7 +90,7 @@ void Value(const Arguments& args, ScenarioContext& context) {
   args.Expect(2, 3);
   const engine::SceneObject& object = context.Resolve(args.Text(0));
   const double expected = args.Number(1);
-  const double tolerance = Tolerance(args, 2, kValueTolerance);
+  const double tolerance = ReadTolerance(args, 2, kValueTolerance);
   float actual = 0;
   if (const auto* slider = object.GetComponent<engine::Slider>()) {
     actual = slider->Value();
@@ -123,13 +108,10 @@ void Position(const Arguments& args, ScenarioContext& context) {
   args.Expect(4, 5);
   const engine::SceneObject& object = context.Resolve(args.Text(0));
   const engine::Vec3 expected{args.Number(1), args.Number(2), args.Number(3)};
-  const double tolerance = Tolerance(args, 4, kPositionTolerance);
+  const double tolerance = ReadTolerance(args, 4, kPositionTolerance);
   const engine::Vec3 actual = object.GetTransform().Position();
-  bool passed = true;
-  for (int axis = 0; axis < 3; ++axis)
-    passed = passed && std::abs(actual[axis] - expected[axis]) <= tolerance;
   context.Check(
-      passed,
+      Near(actual, expected, tolerance),
       "position of " + Quote(object.Path()) + " " + VectorText(expected) + Within(tolerance),
       VectorText(actual));
 }

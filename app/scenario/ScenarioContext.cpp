@@ -1,5 +1,6 @@
 #include "app/scenario/ScenarioContext.h"
 
+#include "app/StopSignals.h"
 #include "app/scenario/PathResolver.h"
 #include "app/scenario/ScriptError.h"
 #include "app/scenario/ScriptText.h"
@@ -19,6 +20,7 @@ void ScenarioContext::RunFrames(long count) {
     // finished (or timed out) before this frame delivers them.
     engine::Http().WaitForInFlight(kWebWait);
     engine::Engine::Step(step_);
+    if (const auto stop = StopSignal()) throw RunStopped{*stop};
   }
 }
 

@@ -11,6 +11,12 @@
 
 namespace app::scenario {
 
+// Thrown by RunFrames once a stop signal (StopSignals.h) has come: the frame in progress
+// has ended and the run ends there.
+struct RunStopped {
+  int signal;
+};
+
 class ScenarioContext {
  public:
   // A web request still running after a frame holds the next frame back this long at
@@ -31,7 +37,8 @@ class ScenarioContext {
 
   // Runs frames of one fixed step each. Before each frame it waits (bounded by kWebWait)
   // for the web requests in flight, so a request always completes in the first frame
-  // after the one that sent it, on every run.
+  // after the one that sent it, on every run. Throws RunStopped after the frame in which
+  // a stop signal came.
   void RunFrames(long count);
 
   // The loaded scene; a ScriptError when none is.

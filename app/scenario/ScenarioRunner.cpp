@@ -1,5 +1,9 @@
 #include "app/scenario/ScenarioRunner.h"
 
+#include <cstring>
+
+#include "app/StopSignals.h"
+
 #include "app/scenario/CommandRegistry.h"
 #include "app/scenario/ScriptError.h"
 #include "app/scenario/ScriptText.h"
@@ -26,6 +30,7 @@ int ScenarioRunner::Run(const std::vector<ScriptLine>& lines, const std::string&
   context_.SetLine(0);
   if (!broke_) Attempt("while closing the scene", [] { engine::SceneManager::Unload(); });
 
+  if (stopSignal_) return StoppedStatus(stopSignal_);
   if (scriptError_) return 2;
   const int failed = context_.ChecksFailed();
   if (failed == 0 && engineErrors_ == 0 && !broke_) return 0;
@@ -38,6 +43,10 @@ bool ScenarioRunner::Attempt(const std::string& during, const std::function<void
   bool going = true;
   try {
     action();
+  } catch (const RunStopped& stop) {
+    err_ << Where() << ": stopped by " << strsignal(stop.signal) << '\n';
+    stopSignal_ = stop.signal;
+    going = false;
   } catch (const ScriptError& error) {
     err_ << Where() << ": " << error.what() << '\n';
     scriptError_ = true;

@@ -17,8 +17,9 @@ class ScenarioRunner {
   ScenarioRunner(ScenarioContext& context, std::ostream& err);
 
   // Loads `firstScene` (none when empty), runs the lines up to the first script error,
-  // then tears the scene down. Returns the exit status: 2 after a script error, else 1
-  // when a check failed or the engine reported an error, else 0.
+  // then tears the scene down. Returns the exit status: 128 + the signal's number when a
+  // stop signal ended it, else 2 after a script error, else 1 when a check failed or the
+  // engine reported an error, else 0.
   int Run(const std::vector<ScriptLine>& lines, const std::string& firstScene);
 
   // An exception escaped the frame loop itself, so the engine is left part-way through a
@@ -37,6 +38,7 @@ class ScenarioRunner {
   int engineErrors_ = 0;
   bool scriptError_ = false;
   bool broke_ = false;
+  int stopSignal_ = 0;
 };
 
 }  // namespace app::scenario

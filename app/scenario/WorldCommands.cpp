@@ -85,7 +85,10 @@ void LoadScene(const Arguments& args, ScenarioContext& /*context*/) {
 }  // namespace
 
 void RegisterWorldCommands() {
-  RegisterScenarioCommand("pref", "pref set int|float|text KEY VALUE | pref delete KEY", Pref);
+  RegisterScenarioCommand("pref",
+                          "pref set int KEY VALUE | pref set float KEY VALUE | "
+                          "pref set text KEY VALUE | pref delete KEY",
+                          Pref);
   RegisterScenarioCommand("clock", "clock set YYYY-MM-DDTHH:MM:SS | clock add SECONDS", Clock);
   RegisterScenarioCommand("culture", "culture NAME", SetCulture);
   RegisterScenarioCommand("scene", "scene load NAME", LoadScene);

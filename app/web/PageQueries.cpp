@@ -12,6 +12,17 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 
+namespace {
+
+// The active object at `path` in the active scene, or null.
+engine::SceneObject* Shown(const char* path) {
+  engine::Scene* scene = engine::SceneManager::Active();
+  engine::SceneObject* object = scene ? scene->Find(path) : nullptr;
+  return object && object->ActiveInHierarchy() ? object : nullptr;
+}
+
+}  // namespace
+
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE const char* parking_game_scene() {
@@ -25,10 +36,8 @@ EMSCRIPTEN_KEEPALIVE const char* parking_game_scene() {
 EMSCRIPTEN_KEEPALIVE const char* parking_game_place(const char* path) {
   static std::string place;
   place.clear();
-  engine::Scene* scene = engine::SceneManager::Active();
-  engine::SceneObject* object = scene ? scene->Find(path) : nullptr;
-  if (!object || !object->ActiveInHierarchy()) return place.c_str();
-  if (const auto* rect = object->GetComponent<engine::RectTransform>()) {
+  engine::SceneObject* object = Shown(path);
+  if (const auto* rect = object ? object->GetComponent<engine::RectTransform>() : nullptr) {
     const engine::Vec2 centre = rect->ScreenRect().Center();
     const float height = engine::Input::ScreenSize().y;
     place = std::to_string(centre.x) + " " + std::to_string(height - centre.y);
@@ -40,9 +49,8 @@ EMSCRIPTEN_KEEPALIVE const char* parking_game_place(const char* path) {
 EMSCRIPTEN_KEEPALIVE const char* parking_game_position(const char* path) {
   static std::string position;
   position.clear();
-  engine::Scene* scene = engine::SceneManager::Active();
-  engine::SceneObject* object = scene ? scene->Find(path) : nullptr;
-  if (!object || !object->ActiveInHierarchy()) return position.c_str();
+  engine::SceneObject* object = Shown(path);
+  if (!object) return position.c_str();
   const engine::Vec3 at = object->GetTransform().Position();
   position = std::to_string(at.x) + " " + std::to_string(at.y) + " " + std::to_string(at.z);
   return position.c_str();

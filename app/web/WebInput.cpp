@@ -56,7 +56,12 @@ void WebInput::Touch(int type, const EmscriptenTouchPoint& point) {
   });
   if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
     if (held != fingers_.end()) return;
-    const auto free = std::find(fingers_.begin(), fingers_.end(), std::nullopt);
+    // A pointer let go in this frame is not taken again until the next, so the game sees
+    // the old finger's release and the new finger's press apart.
+    auto free = std::find_if(fingers_.begin(), fingers_.end(), [&](const auto& finger) {
+      return !finger && !Input::PointerReleasedThisFrame(int(&finger - fingers_.data()) + 1);
+    });
+    if (free == fingers_.end()) free = std::find(fingers_.begin(), fingers_.end(), std::nullopt);
     if (free == fingers_.end()) return;  // a sixth finger is not followed
     *free = Finger{point.identifier, PressTargetAt(at, canvas_.PictureSize())};
     if ((*free)->target == PressTarget::Game)

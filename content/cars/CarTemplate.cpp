@@ -8,10 +8,12 @@
 #include "engine/graphics/AudioSource.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Projector.h"
+#include "engine/graphics/ShadowCaster.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "kits/vehicle/CarController.h"
 #include "kits/vehicle/EngineSound.h"
+#include "kits/vehicle/GuideLines.h"
 #include "kits/vehicle/UpgradeLoader.h"
 #include "src/menu/tuning/CarLoad.h"
 
@@ -83,6 +85,8 @@ void BuildCar(engine::SceneObject& root, const CarSpec& spec, int index) {
   root.AddComponent<engine::BoxCollider>(Vec3{spec.width, shellTop - shellBottom, spec.length},
                                          Vec3{0, (shellTop + shellBottom) / 2, 0});
   root.AddComponent<engine::AudioSource>().clip = {"EngineLoop", 2.0f};
+  // A dark oval a little wider and longer than the car, on the ground under its wheels.
+  root.AddComponent<engine::ShadowCaster>().belowWheels = kWheelRadius;
   root.AddComponent<vehicle::EngineSound>();
   auto& upgrades = root.AddComponent<vehicle::UpgradeLoader>();
   upgrades.enginePowerLevels = LevelTable(spec.enginePower, 0.08f);
@@ -134,6 +138,8 @@ void BuildCar(engine::SceneObject& root, const CarSpec& spec, int index) {
   BuildWheel(wheels, "WheelFR", {x, kWheelRadius, z});
   BuildWheel(wheels, "WheelRL", {-x, kWheelRadius, -z});
   BuildWheel(wheels, "WheelRR", {x, kWheelRadius, -z});
+
+  root.AddChild("GuideLines").AddComponent<vehicle::GuideLines>();
 }
 
 }  // namespace content

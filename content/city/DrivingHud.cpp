@@ -6,6 +6,7 @@
 #include "content/common/Ui.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "kits/vehicle/CameraViewSwitch.h"
 #include "kits/vehicle/HoldButton.h"
 #include "kits/vehicle/SteeringWheel.h"
 #include "src/core/GameSettings.h"
@@ -14,6 +15,7 @@
 #include "src/game/GamePopUpButtons.h"
 #include "src/game/LeaveLevelPopup.h"
 #include "src/game/RestartLevelPopup.h"
+#include "src/game/RestartQuestion.h"
 #include "src/game/Timer.h"
 #include "src/scenes/SceneLoader.h"
 
@@ -75,6 +77,8 @@ vehicle::OnScreenControls BuildDrivingControls(engine::SceneObject& canvas) {
       &AddHoldButton(group, "BrakeButton", At({1, 0}, {-260, 105}, {140, 140}), "BRAKE", kBrake);
   controls.gasButton =
       &AddHoldButton(group, "GasButton", At({1, 0}, {-100, 105}, {140, 140}), "GAS", kGas);
+  controls.handbrakeButton = &AddHoldButton(
+      group, "HandbrakeButton", At({1, 0}, {-157, 300}, {180, 64}), "HANDBRAKE", kControl);
   return controls;
 }
 
@@ -100,21 +104,23 @@ void BindToLoader(engine::Button& button, void (SceneLoader::*operation)()) {
 // and its two answers.
 struct Question {
   engine::SceneObject& popUp;
+  engine::Label& question;
   engine::Button& confirm;
   engine::Button& cancel;
 };
 
-Question AddQuestion(engine::SceneObject& canvas, const std::string& name, const std::string& text,
+Question AddQuestion(engine::SceneObject& canvas, const std::string& name,
+                     const std::string& questionName, const std::string& text,
                      const std::string& confirmName, const std::string& cancelName) {
   engine::SceneObject& popUp = AddPanel(canvas, name, Fill(), kBackdrop, "").Object();
   engine::SceneObject& box =
       AddPanel(popUp, name + "Box", At({0.5f, 0.5f}, {0, 0}, {640, 300})).Object();
-  AddLabel(box, name + "Text", At({0.5f, 1}, {0, -85}, {600, 80}), text, 36);
+  auto& question = AddLabel(box, questionName, At({0.5f, 1}, {0, -85}, {600, 80}), text, 36);
   auto& confirm =
       AddButton(box, confirmName, At({0.5f, 0}, {-130, 70}, {200, 70}), "YES", colors::kAccept);
   auto& cancel =
       AddButton(box, cancelName, At({0.5f, 0}, {130, 70}, {200, 70}), "NO", colors::kCancel);
-  return {popUp, confirm, cancel};
+  return {popUp, question, confirm, cancel};
 }
 
 void BuildLevelButtons(engine::SceneObject& canvas) {
@@ -125,20 +131,31 @@ void BuildLevelButtons(engine::SceneObject& canvas) {
       &RestartButton::ShowPopUp);
   auto& timer = AddLabel(canvas, "Timer", At({0, 1}, {170, -115}, {320, 44}), "00 : 00 : 00", 30);
   timer.Object().AddComponent<Timer>(&timer);
-  Bind<CarFlip>(AddButton(canvas, "FlipButton", At({1, 0.5f}, {-90, 40}, {150, 70}), "FLIP"),
+  // Top right, clear of the pause buttons and the pedals: every scheme has it.
+  AddButton(canvas, "CameraButton", At({1, 1}, {-85, -50}, {150, 64}), "CAMERA")
+      .AddClickListener([&canvas] {
+        if (auto* views = canvas.GetScene()->FindComponent<vehicle::CameraViewSwitch>())
+          views->Next();
+        else
+          engine::Log::Warning("CameraButton: the scene has no camera to switch");
+      });
+  // Beside the pause buttons, clear of the road ahead and of the banner at the top centre.
+  Bind<CarFlip>(AddButton(canvas, "FlipButton", At({0, 1}, {415, -50}, {120, 64}), "FLIP"),
                 &CarFlip::Flip, kFlipMagnitude);
 }
 
 void BuildPopUps(engine::SceneObject& canvas) {
-  Question leave = AddQuestion(canvas, "LeaveLevelPopup", "Leave the level?", "LeaveConfirmButton",
-                               "LeaveCancelButton");
+  Question leave = AddQuestion(canvas, "LeaveLevelPopup", "LeaveLevelPopupText", "Leave the level?",
+                               "LeaveConfirmButton", "LeaveCancelButton");
   leave.popUp.AddComponent<LeaveLevelPopup>();
   BindToLoader(leave.confirm, &SceneLoader::LoadGarage);
   Bind<LeaveCancelButton>(leave.cancel, &LeaveCancelButton::HidePopUp);
 
-  Question restart = AddQuestion(canvas, "RestartLevelPopup", "Restart the level?",
-                                 "RestartConfirmButton", "RestartCancelButton");
+  Question restart =
+      AddQuestion(canvas, "RestartLevelPopup", "RestartQuestion", RestartQuestion::LevelQuestion,
+                  "RestartConfirmButton", "RestartCancelButton");
   restart.popUp.AddComponent<RestartLevelPopup>();
+  restart.question.Object().AddComponent<RestartQuestion>();
   // Loading the city again sets the same level up from the saved "LevelID".
   BindToLoader(restart.confirm, &SceneLoader::LoadCity);
   Bind<RestartCancelButton>(restart.cancel, &RestartCancelButton::HidePopUp);

@@ -6,6 +6,8 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/BoxCollider.h"
 #include "src/game/Finish.h"
+#include "src/game/FinishGuide.h"
+#include "src/ui/ArrowPointer.h"
 
 namespace content {
 namespace {
@@ -89,7 +91,7 @@ void BuildWall(engine::SceneObject& city) {
 
 // A chequered strip across the eastern street near the northern wall, with a trigger
 // volume over it.
-void BuildFinishLine(engine::SceneObject& city, engine::SceneObject& finishWindow) {
+engine::SceneObject& BuildFinishLine(engine::SceneObject& city, engine::SceneObject& finishWindow) {
   const float x = StreetAt(2), z = 55;
   engine::SceneObject& line = AddGroundPaint(city, "FreeDriveFinishLine", {{x, z}, 0},
                                              {kStreet, 1.6f}, city_colors::kLine, 0.03f);
@@ -100,6 +102,27 @@ void BuildFinishLine(engine::SceneObject& city, engine::SceneObject& finishWindo
   auto& trigger = line.AddComponent<engine::BoxCollider>(Vec3{kStreet, 3, 1.6f}, Vec3{0, 1.5f, 0});
   trigger.isTrigger = true;
   line.AddComponent<Korvane::Game::Finish>(finishWindow);
+  return line;
+}
+
+// The way to the finish line: a marker bobbing high over it, above every roof, and an
+// arrow over the car that points to it.
+void BuildFinishSigns(engine::SceneObject& city, engine::SceneObject& line) {
+  const engine::Material paint{"Marker", city_colors::kMarker};
+  engine::SceneObject& marker = line.AddChild("FreeDriveFinishMarker");
+  marker.GetTransform().SetLocalPosition({0, 28, 0});
+  marker.GetTransform().SetLocalEulerAngles({180, 0, 0});
+  marker.AddComponent<engine::MeshRenderer>(engine::MeshShape::Cone, Vec3{3, 4, 3}, paint);
+  auto& bob = marker.AddComponent<ArrowPointer>();
+  bob.Amp = 1;
+
+  engine::SceneObject& arrow = city.AddChild("FreeDriveFinishArrow");
+  arrow.AddComponent<Korvane::Game::FinishGuide>(&line.GetTransform());
+  engine::SceneObject& tip = arrow.AddChild("FreeDriveFinishArrowTip");
+  // A flat cone, its tip (its local up) turned onto the object's forward axis: seen from
+  // the chase camera, above and behind, a triangle pointing the way.
+  tip.GetTransform().SetLocalEulerAngles({90, 0, 0});
+  tip.AddComponent<engine::MeshRenderer>(engine::MeshShape::Cone, Vec3{0.7f, 2, 0.12f}, paint);
 }
 
 }  // namespace
@@ -109,7 +132,7 @@ engine::SceneObject& BuildFreeDrive(engine::SceneObject& root, engine::SceneObje
   BuildBlocks(root);
   BuildProps(root);
   BuildWall(root);
-  BuildFinishLine(root, finishWindow);
+  BuildFinishSigns(root, BuildFinishLine(root, finishWindow));
   return root;
 }
 

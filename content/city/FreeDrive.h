@@ -1,7 +1,8 @@
 #pragma once
 // The free drive: a small city of streets between blocks of buildings, props that react
 // when hit along the kerbs, and a finish line, closed in by an outer wall. Every object
-// is named FreeDrive... so no name repeats in the city scene.
+// is named FreeDrive... so no name repeats in the city scene. A marker high over the
+// finish line and an arrow over the car show the way to it.
 #include "engine/SceneObject.h"
 
 namespace content {

@@ -209,7 +209,7 @@ LevelData ReadLevelFile(const std::filesystem::path& path) {
   if (!in) throw LevelFileError(path.string() + ": cannot be read");
   std::ostringstream text;
   text << in.rdbuf();
-  return ParseLevel(path.filename().string(), text.str());
+  return ParseLevel(path.string(), text.str());
 }
 
 }  // namespace content

@@ -10,6 +10,7 @@
 #include "src/game/LevelStatusPopUp.h"
 #include "src/game/LoadNextWindowDelay.h"
 #include "src/game/NextLevelButton.h"
+#include "src/game/ResultBalanceText.h"
 #include "src/game/RewardPopUp.h"
 
 namespace content::city {
@@ -120,6 +121,16 @@ engine::SceneObject& BuildStatistics(engine::SceneObject& finishPanel, engine::L
   return box;
 }
 
+// The balance, top right under the camera button, through the whole finish sequence.
+void BuildResultBalance(engine::SceneObject& finishPanel) {
+  engine::SceneObject& panel =
+      AddPanel(finishPanel, "ResultBalancePanel", At({1, 1}, {-140, -125}, {240, 60})).Object();
+  AddPanel(panel, "ResultBalanceCoin", At({0, 0.5f}, {32, 0}, {40, 40}), colors::kGold, "coin");
+  AddLabel(panel, "ResultBalanceText", At({0.5f, 0.5f}, {20, 0}, {170, 52}), "", 32, colors::kGold)
+      .Object()
+      .AddComponent<ResultBalanceText>();
+}
+
 }  // namespace
 
 // Built in reverse, each panel holding the one it hands over to; they are created in the
@@ -134,6 +145,7 @@ void BuildFinishScreens(engine::SceneObject& finishPanel, engine::Label& current
   engine::SceneObject& reward = BuildRewardPopUp(finishPanel, hitCount, levelEnd);
   engine::SceneObject& stats = BuildStatistics(finishPanel, currentTime, hitCount, reward);
   banner.AddComponent<LevelStatusPopUp>(&stats);
+  BuildResultBalance(finishPanel);
 }
 
 engine::Label& BuildFailureScreen(engine::SceneObject& failurePanel) {

@@ -1,6 +1,8 @@
 #include "content/common/Ui.h"
 
+#include "content/common/UiSounds.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ClickSound.h"
 
 namespace content {
 
@@ -54,6 +56,8 @@ ButtonType& AddButtonOf(engine::SceneObject& parent, const std::string& name, co
                         const std::string& picture) {
   auto& object = AddPanel(parent, name, place, color, picture).Object();
   auto& button = object.AddComponent<ButtonType>();
+  if (engine::Scene* scene = object.GetScene())
+    object.AddComponent<engine::ClickSound>(&ClickSoundOf(*scene));
   if (!caption.empty()) AddLabel(object, "Label", Fill(4), caption, place.size.y * 0.42f);
   return button;
 }

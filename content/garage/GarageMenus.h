@@ -3,7 +3,7 @@
 // stats, the play and tuning buttons, the bottom bar with the link button and the career
 // badge, the race-type window, the customisation and upgrade windows and both purchase
 // pop-ups, plus the "Currency" wallet and the "CarsAnchor" catalogue as scene roots.
-// the README lists every control by name.
+// docs/scene-objects.md lists every control by name.
 #include "engine/Scene.h"
 
 namespace content {

@@ -24,7 +24,8 @@ constexpr int kStars = 3;
 constexpr float kPageSpacing = 2000;
 constexpr engine::Vec2 kPageSize{1040, 470};
 constexpr engine::Vec2 kTileSize{210, 200};
-constexpr engine::Color kShade{0, 0, 0, 0.8f};
+// Opaque: the garage's own title and car arrows would read as part of the window.
+constexpr engine::Color kCover{0.05f, 0.06f, 0.09f, 1};
 constexpr engine::Color kTile{0.20f, 0.45f, 0.85f, 1};
 constexpr engine::Color kLockedNumber{0.55f, 0.58f, 0.65f, 1};
 
@@ -86,7 +87,7 @@ void LayOutTiles(engine::SceneObject& page) {
 // The window is a full-screen shade, so nothing behind it takes the pointer. Each page
 // is one container of its tiles.
 void BuildLevelsWindow(engine::SceneObject& canvas) {
-  engine::SceneObject& window = AddPanel(canvas, "LevelsWindow", Fill(), kShade, "").Object();
+  engine::SceneObject& window = AddPanel(canvas, "LevelsWindow", Fill(), kCover, "").Object();
   AddLabel(window, "LevelsTitle", At({0.5f, 1}, {0, -92}, {600, 56}), "LEVELS", 40);
   engine::RectTransform& strip =
       *AddUiObject(window, "LevelsStrip", At({0.5f, 0.5f}, {0, -30}, kPageSize))

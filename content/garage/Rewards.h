@@ -1,6 +1,6 @@
 #pragma once
 // The garage's rewards: the free-reward button, its offer and finished pop-ups, and the
-// daily-reward pop-up with its seven day tiles. the README lists every control.
+// daily-reward pop-up with its seven day tiles. docs/scene-objects.md lists every control.
 #include "engine/Scene.h"
 
 namespace content {

@@ -15,10 +15,12 @@
 #include "content/common/Analytics.h"
 #include "content/common/SceneTransitionObject.h"
 #include "content/common/Ui.h"
+#include "content/common/UiSounds.h"
 #include "content/scenes/Scenes.h"
 #include "engine/Log.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "kits/vehicle/CameraViewSwitch.h"
 #include "kits/vehicle/ChaseCamera.h"
 #include "kits/vehicle/level/LevelManager.h"
 #include "src/game/InstantiateCar.h"
@@ -37,6 +39,7 @@ void AddCamera(engine::Scene& scene) {
   camera.SetTag("MainCamera");
   camera.AddComponent<engine::Camera>().farClip = 400;
   camera.AddComponent<vehicle::ChaseCamera>();
+  camera.AddComponent<vehicle::CameraViewSwitch>();
 }
 
 void AddGround(engine::Scene& scene) {
@@ -108,6 +111,7 @@ void BuildCityScene(engine::Scene& scene) {
   if (!manager.drivingControls)
     engine::Log::Warning("CityScene: no DrivingControls to hide when a level ends");
   BuildFreeDrive(freeDrive, BuildFinishLinePanel(canvas));
+  AddPayoutSound(scene);
   AddSceneLoader(scene);
   AddSceneTransition(scene);
 

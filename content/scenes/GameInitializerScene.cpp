@@ -38,7 +38,7 @@ void BuildGameInitializerScene(engine::Scene& scene) {
   AddPanel(canvas, "Background", Fill(), {0.06f, 0.07f, 0.10f, 1}, "");
   // A band above the title whose picture slides by while the game loads.
   AddPanel(canvas, "StartupBackground", {{0, 1}, {1, 1}, {0, -130}, {0, 140}},
-           {0.11f, 0.12f, 0.16f, 1}, "")
+           {0.11f, 0.12f, 0.16f, 1}, "road")
       .Object()
       .AddComponent<Parallax>();
   AddLabel(canvas, "Title", At({0.5f, 0.62f}, {0, 0}, {900, 90}), "Parking", 72, colors::kGold);

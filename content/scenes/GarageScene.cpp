@@ -4,6 +4,7 @@
 #include "content/common/Analytics.h"
 #include "content/common/SceneTransitionObject.h"
 #include "content/common/Ui.h"
+#include "content/common/UiSounds.h"
 #include "content/garage/GarageMenus.h"
 #include "content/garage/Rewards.h"
 #include "content/garage/Showroom.h"
@@ -17,6 +18,7 @@ void BuildGarageScene(engine::Scene& scene) {
   engine::SceneObject& canvas = AddCanvas(scene);
   BuildGarageMenus(scene, canvas);
   BuildGarageRewards(scene, canvas);
+  AddPayoutSound(scene);
   AddSceneLoader(scene);
   AddSceneTransition(scene);
 }

@@ -11,6 +11,7 @@ void AudioSource::Describe(nlohmann::json& out) const {
   out["volume"] = volume;
   out["pitch"] = pitch;
   out["loop"] = loop;
+  out["spatial"] = spatial;
 }
 
 }  // namespace engine

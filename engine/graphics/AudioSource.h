@@ -13,6 +13,9 @@ class AudioSource : public Component {
   float volume = 1;
   float pitch = 1;  // for the front-end's sound; the playing time is the clip's length
   bool loop = false;
+  // A spatial source is fainter the farther it is from the listener; the UI's sounds are
+  // not, and are heard alike wherever the camera is.
+  bool spatial = true;
 
   // Starts the clip from its beginning, also when it is already playing.
   void Play() { playback_.Start(); }

@@ -16,8 +16,29 @@ namespace engine {
 
 using namespace solver;
 
+namespace {
+
+// A scene holds tens of colliders, not thousands: Bullet's default pools of 4096
+// manifolds and algorithms cost more to set up for each scene than the scene uses. A
+// full pool falls back to the heap, so this only sizes the first allocation.
+btDefaultCollisionConstructionInfo SmallPools() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 128;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 128;
+  return info;
+}
+
+// Scenery, triggers and the ground never move by themselves: marked asleep, the solver
+// neither refreshes their bounding boxes every step nor tests them against sleeping
+// bodies. Moving one updates its box at once (Place).
+void RestForGood(btCollisionObject& object) {
+  object.forceActivationState(ISLAND_SLEEPING);
+}
+
+}  // namespace
+
 struct PhysicsWorld::Impl {
-  btDefaultCollisionConfiguration configuration;
+  btDefaultCollisionConfiguration configuration{SmallPools()};
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver constraintSolver;
@@ -41,6 +62,7 @@ struct PhysicsWorld::Impl {
   struct BodyView {
     Rigidbody* body;
     std::vector<Collider*> parts;  // in scene order
+    std::unique_ptr<BodyEntry>* slot;
   };
   struct WheelView {
     VehicleWheels* wheels;
@@ -64,16 +86,25 @@ struct PhysicsWorld::Impl {
   std::vector<ColliderGeometry> local;
   std::vector<Touch> touches;
   std::vector<std::pair<Collider*, Collider*>> overlaps;
-  std::vector<const btCollisionObject*> near;
-  std::vector<Collider*> overlapping;
+  // Bumped whenever something that is not an awake body appears, goes or is moved: a
+  // trigger's last overlaps hold while the epoch stays and nothing awake comes near.
+  std::uint64_t restEpoch = 1;
+  struct Mover {
+    const Rigidbody* body;
+    btVector3 low, high;
+  };
+  std::vector<Mover> movers;  // awake bodies and the triggers they carry
 
   Impl() {
     world.setGravity({0, -Physics::kGravity, 0});
     // Overlaps are undone by moving the bodies apart, never by pushing them back with
     // speed: a car that hits a wall stops at it instead of bouncing off.
     world.getSolverInfo().m_splitImpulsePenetrationThreshold = 0;
+    // Only awake bodies move; whatever else is moved updates its own box.
+    world.setForceUpdateAllAabbs(false);
     ground.setCollisionShape(&groundShape);
     ground.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+    RestForGood(ground);
     ground.setFriction(kFriction);
     world.addCollisionObject(&ground, kGround, kGroundMeets);
   }
@@ -83,13 +114,17 @@ struct PhysicsWorld::Impl {
     world.removeCollisionObject(&ground);
   }
 
+  void Stir() { ++restEpoch; }
+
   void Drop(BodyEntry& entry) {
+    Stir();
     DropVehicle(entry);
     world.removeRigidBody(entry.solver.get());
     entry.body->world_ = nullptr;
     for (Collider* part : entry.parts) part->world_ = nullptr;
   }
   void Drop(LoneEntry& entry) {
+    Stir();
     world.removeCollisionObject(entry.solver.get());
     entry.collider->world_ = nullptr;
   }
@@ -109,6 +144,7 @@ struct PhysicsWorld::Impl {
   }
 
   void MakeView(Scene& scene) {
+    Stir();
     taking.clear();
     loneViews.clear();
     bodyViews.clear();
@@ -134,7 +170,7 @@ struct PhysicsWorld::Impl {
       if (!body->IsActiveAndEnabled()) continue;
       const auto held = std::find_if(parts.begin(), parts.end(),
                                      [&](const auto& entry) { return entry.first == body; });
-      if (held != parts.end()) bodyViews.push_back({body, std::move(held->second)});
+      if (held != parts.end()) bodyViews.push_back({body, std::move(held->second), &bodies[body]});
     }
     scene.FindComponents(sceneWheels);
     for (VehicleWheels* wheels : sceneWheels) {
@@ -149,7 +185,7 @@ struct PhysicsWorld::Impl {
   void SyncView() {
     for (const LoneView& view : loneViews) SyncLone(*view.collider, view.body, *view.slot);
     bodyOrder.clear();
-    for (const BodyView& view : bodyViews) SyncBody(*view.body, view.parts);
+    for (const BodyView& view : bodyViews) SyncBody(*view.body, view.parts, *view.slot);
     for (const WheelView& view : wheelViews) {
       const auto entry = bodies.find(view.body);
       if (entry != bodies.end() && entry->second->seen) SyncVehicle(*entry->second, *view.wheels);
@@ -221,6 +257,8 @@ struct PhysicsWorld::Impl {
       int flags = btCollisionObject::CF_STATIC_OBJECT;
       if (collider.isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
       slot->solver->setCollisionFlags(flags);
+      RestForGood(*slot->solver);
+      Stir();
       world.addCollisionObject(slot->solver.get(), collider.isTrigger ? kTriggers : kScenery,
                                collider.isTrigger ? kTriggersMeet : kSceneryMeets);
       collider.world_ = owner;
@@ -233,7 +271,10 @@ struct PhysicsWorld::Impl {
     slot->seen = true;
   }
 
-  void Place(LoneEntry& entry, const ColliderGeometry& geometry) {
+  // Places a collider again. Triggers carried by awake bodies move every step and are
+  // looked at as movers instead of stirring the epoch.
+  void Place(LoneEntry& entry, const ColliderGeometry& geometry, bool stir = true) {
+    if (stir) Stir();
     if (!SameSize(entry.geometry, geometry)) {
       entry.shape = MakeShape(geometry);
       entry.solver->setCollisionShape(entry.shape.get());
@@ -267,8 +308,8 @@ struct PhysicsWorld::Impl {
     return true;
   }
 
-  void SyncBody(Rigidbody& body, const std::vector<Collider*>& parts) {
-    auto& slot = bodies[&body];
+  void SyncBody(Rigidbody& body, const std::vector<Collider*>& parts,
+                std::unique_ptr<BodyEntry>& slot) {
     const bool unchanged = slot && Unchanged(*slot, parts);
     Vec3 position{0, 0, 0};
     Quat rotation{1, 0, 0, 0};
@@ -285,6 +326,7 @@ struct PhysicsWorld::Impl {
     BodyEntry& entry = *slot;
     if (entry.mass != body.mass || entry.kinematic != body.isKinematic ||
         entry.gravity != body.useGravity) {
+      Stir();
       world.removeRigidBody(entry.solver.get());
       Configure(entry);
       Add(entry);
@@ -292,6 +334,7 @@ struct PhysicsWorld::Impl {
     entry.solver->setDamping(std::clamp(body.drag, 0.0f, 1.0f),
                              std::clamp(body.angularDrag, 0.0f, 1.0f));
     if (!unchanged && (position != entry.placedPosition || rotation != entry.placedRotation)) {
+      Stir();
       const btTransform pose = ToBt(position + rotation * entry.centerOfMass, rotation);
       entry.solver->setWorldTransform(pose);
       // A kinematic body's move is its motion; anything else is a teleport.
@@ -323,6 +366,7 @@ struct PhysicsWorld::Impl {
       slot = std::make_unique<BodyEntry>();
       slot->serial = nextSerial++;
     }
+    Stir();
     BodyEntry& entry = *slot;
     entry.body = &body;
     entry.parts = parts;
@@ -414,11 +458,66 @@ struct PhysicsWorld::Impl {
     vehicle->wheels = &wheels;
     vehicle->layout = wheels.wheels;
     vehicle->suspension = wheels.suspension;
-    vehicle->rays = std::make_unique<ChassisRays>(world, *entry.solver);
+    vehicle->rays = std::make_unique<ChassisRays>(world, *entry.solver, ground);
     vehicle->vehicle = MakeVehicle(*entry.solver, *vehicle->rays, wheels, entry.centerOfMass,
                                    std::max(entry.mass, 0.001f));
     world.addAction(vehicle->vehicle.get());
     entry.vehicle = std::move(vehicle);
+  }
+
+  // ---- trigger overlaps kept from step to step
+
+  bool Awake(const Rigidbody* body) const {
+    return body && std::any_of(movers.begin(), movers.end(),
+                               [&](const Mover& mover) { return mover.body == body; });
+  }
+
+  // The boxes of what moves by itself now: awake bodies and the triggers they carry. Each
+  // box covers both the pose now and the box the broadphase still holds, which lags a step.
+  void FindMovers() {
+    movers.clear();
+    const auto add = [&](const Rigidbody* body, const btCollisionObject& object) {
+      Mover mover{body, {}, {}};
+      object.getCollisionShape()->getAabb(object.getWorldTransform(), mover.low, mover.high);
+      if (const btBroadphaseProxy* proxy = object.getBroadphaseHandle()) {
+        mover.low.setMin(proxy->m_aabbMin);
+        mover.high.setMax(proxy->m_aabbMax);
+      }
+      movers.push_back(mover);
+    };
+    for (const BodyEntry* entry : bodyOrder)
+      if (entry->solver->isActive()) add(entry->body, *entry->solver);
+    const std::size_t bodiesAwake = movers.size();
+    for (const LoneEntry* trigger : triggerOrder)
+      if (trigger->body && std::any_of(movers.begin(), movers.begin() + bodiesAwake,
+                                       [&](const Mover& m) { return m.body == trigger->body; }))
+        add(trigger->body, *trigger->solver);
+  }
+
+  bool AtRest(const btCollisionObject* object) const {
+    if (object->getUserIndex() == kBodyTag) return !object->isActive();
+    if (object->getUserIndex() == kLoneTag)
+      return !Awake(static_cast<const LoneEntry*>(object->getUserPointer())->body);
+    return true;
+  }
+
+  // Whether the trigger's last overlaps still hold: nothing that is not an awake body
+  // changed since, the trigger and every candidate it had are at rest, and no mover
+  // comes near it.
+  bool StillOverlapping(const LoneEntry& trigger) const {
+    if (trigger.epoch != restEpoch || Awake(trigger.body)) return false;
+    if (!std::all_of(trigger.near.begin(), trigger.near.end(),
+                     [&](const btCollisionObject* other) { return AtRest(other); }))
+      return false;
+    constexpr btScalar kSlack = 0.01f;
+    btVector3 low, high;
+    trigger.solver->getCollisionShape()->getAabb(trigger.solver->getWorldTransform(), low, high);
+    return std::none_of(movers.begin(), movers.end(), [&](const Mover& mover) {
+      for (int axis = 0; axis < 3; ++axis)
+        if (mover.low[axis] > high[axis] + kSlack || low[axis] > mover.high[axis] + kSlack)
+          return false;
+      return true;
+    });
   }
 
   PhysicsWorld* owner = nullptr;
@@ -489,7 +588,7 @@ void PhysicsWorld::Step(float seconds) {
   // Triggers carried by bodies follow them before overlaps are looked for.
   for (LoneEntry* entry : impl.triggerOrder) {
     if (!entry->body || impl.StillPlaced(*entry, *entry->collider)) continue;
-    impl.Place(*entry, entry->collider->Geometry());
+    impl.Place(*entry, entry->collider->Geometry(), /*stir=*/false);
     entry->stamp = entry->collider->GetTransform().ChainStamp();
     entry->ownShape = entry->collider->OwnShape();
   }
@@ -536,12 +635,16 @@ const std::vector<PhysicsWorld::Touch>& PhysicsWorld::Touching() {
 
 const std::vector<std::pair<Collider*, Collider*>>& PhysicsWorld::TriggerOverlaps() {
   Impl& impl = *impl_;
+  impl.FindMovers();
   std::vector<std::pair<Collider*, Collider*>>& overlaps = impl.overlaps;
   overlaps.clear();
-  for (const LoneEntry* trigger : impl.triggerOrder) {
-    // Colliders of the trigger's own body are left out here already.
-    Overlapping(impl.world, *trigger->solver, trigger->body, impl.near, impl.overlapping);
-    for (Collider* other : impl.overlapping) {
+  for (LoneEntry* trigger : impl.triggerOrder) {
+    if (!impl.StillOverlapping(*trigger)) {
+      // Colliders of the trigger's own body are left out here already.
+      Overlapping(impl.world, *trigger->solver, trigger->body, trigger->near, trigger->overlapping);
+      trigger->epoch = impl.restEpoch;
+    }
+    for (Collider* other : trigger->overlapping) {
       if (&other->Object() == &trigger->collider->Object()) continue;
       auto pair = std::pair(trigger->collider, other);
       if (impl.IndexOf(pair.first) > impl.IndexOf(pair.second)) std::swap(pair.first, pair.second);

@@ -35,16 +35,20 @@ inline constexpr float kSleepLinear = 0.05f;
 inline constexpr float kSleepAngular = 0.05f;
 
 // A wheel set's rays: they see bodies, scenery and the ground, never their own chassis.
+// The ground is the plane y = 0, met in closed form: most rays end on it, and the
+// solver's own test against an unbounded plane costs more than all the rest.
 class ChassisRays : public btVehicleRaycaster {
  public:
-  ChassisRays(btDynamicsWorld& world, const btCollisionObject& chassis)
-      : world_(world), chassis_(chassis) {}
+  ChassisRays(btDynamicsWorld& world, const btCollisionObject& chassis,
+              const btCollisionObject& ground)
+      : world_(world), chassis_(chassis), ground_(ground) {}
   void* castRay(const btVector3& from, const btVector3& to,
                 btVehicleRaycasterResult& result) override;
 
  private:
   btDynamicsWorld& world_;
   const btCollisionObject& chassis_;
+  const btCollisionObject& ground_;
 };
 
 struct VehicleEntry {
@@ -96,6 +100,11 @@ struct LoneEntry {
   std::unique_ptr<btCollisionShape> shape;
   std::unique_ptr<btCollisionObject> solver;
   bool seen = false;
+  // A trigger's last overlap query: the broadphase's candidates and what overlapped,
+  // found at the world's rest epoch `epoch` (0 for none yet).
+  std::uint64_t epoch = 0;
+  std::vector<const btCollisionObject*> near;
+  std::vector<Collider*> overlapping;
 };
 
 std::unique_ptr<btCollisionShape> MakeShape(const ColliderGeometry& geometry);

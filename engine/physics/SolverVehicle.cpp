@@ -22,9 +22,18 @@ class WheeledBody : public btRaycastVehicle {
 
 void* ChassisRays::castRay(const btVector3& from, const btVector3& to,
                            btVehicleRaycasterResult& result) {
-  const auto hit =
-      NearestRayHit(world_, FromBt(from), FromBt(to), kBodies | kScenery | kGround, &chassis_);
-  if (!hit) return nullptr;
+  // Where the ray crosses the ground, if it does; anything else must be nearer to count.
+  const bool crossesGround = from.y() >= 0 && to.y() < 0;
+  const btScalar groundFraction = crossesGround ? from.y() / (from.y() - to.y()) : 1;
+  const btVector3 end = crossesGround ? from.lerp(to, groundFraction) : to;
+  auto hit = NearestRayHit(world_, FromBt(from), FromBt(end), kBodies | kScenery, &chassis_);
+  if (hit) {
+    hit->fraction *= groundFraction;
+  } else if (crossesGround) {
+    hit = RayHit{&ground_, -1, FromBt(end), {0, 1, 0}, groundFraction};
+  } else {
+    return nullptr;
+  }
   result.m_hitPointInWorld = ToBt(hit->point);
   result.m_hitNormalInWorld = ToBt(hit->normal);
   result.m_distFraction = hit->fraction;

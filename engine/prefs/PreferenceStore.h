@@ -11,6 +11,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/prefs/FileLock.h"
+
 struct sqlite3;
 
 namespace engine {
@@ -71,8 +73,10 @@ class PreferenceStore {
 
   // For tools: reads an existing store without creating, moving, locking or writing
   // anything, also while a game holds it. Rows that cannot be read are left out and listed
-  // by Dropped(). Throws PreferenceStoreError naming the file when it is missing, corrupt
-  // or foreign. Setters throw std::logic_error on such a store.
+  // by Dropped(); an empty file, or a database without tables, reads as an empty store, as
+  // the game opens it. Throws PreferenceStoreError naming the file when it is missing,
+  // corrupt or foreign (a link whose target cannot be read as a store is foreign). Setters throw
+  // std::logic_error on such a store.
   static PreferenceStore OpenReadOnly(const std::filesystem::path& file);
 
   PreferenceStore(PreferenceStore&& other) noexcept;
@@ -119,20 +123,6 @@ class PreferenceStore {
   struct CloseDatabase {
     void operator()(sqlite3* db) const;
   };
-  // An exclusive lock on the open store file, released when the descriptor is closed,
-  // also by the kernel when the process dies.
-  class FileLock {
-   public:
-    FileLock() = default;
-    explicit FileLock(int fd) : fd_(fd) {}
-    FileLock(FileLock&& other) noexcept;
-    FileLock& operator=(FileLock&& other) noexcept;
-    ~FileLock();
-
-   private:
-    int fd_ = -1;
-  };
-
   void Set(std::string_view key, PrefValue value);
   // Opens the file for writing and sets up our tables; throws the SQLite failure.
   static std::unique_ptr<sqlite3, CloseDatabase> OpenWritable(const std::filesystem::path& file);
@@ -143,7 +133,7 @@ class PreferenceStore {
   std::vector<DroppedEntry> dropped_;
   // Declared before db_ so it is released after the connection closes: closing another
   // descriptor of the file while SQLite has it open would drop SQLite's own locks.
-  FileLock lock_;
+  prefs::FileLock lock_;
   std::unique_ptr<sqlite3, CloseDatabase> db_;
   // Started by the first commit in the background; declared after db_ so it stops first.
   std::unique_ptr<StoreWriter> writer_;

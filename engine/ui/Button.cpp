@@ -21,7 +21,6 @@ void Button::RemoveAllListeners() {
 
 void Button::Click() {
   if (!interactable || !IsActiveAndEnabled()) return;
-  ++clicksSoFar_;
   // A copy, so listeners may add or remove listeners (or disable this button) mid-click.
   const auto listeners = listeners_;
   for (const auto& [id, listener] : listeners) Lifecycle::Call(*this, "click", listener);

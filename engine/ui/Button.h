@@ -24,9 +24,6 @@ class Button : public Component {
   // throws is logged as an error of this button and the others still run. Does nothing
   // while the button is not interactable or not active and enabled.
   void Click();
-  // Clicks that reached their listeners, of every button since the program started: the
-  // window follows it to sound a click.
-  static int ClicksSoFar() { return clicksSoFar_; }
 
   // Disabled while not interactable; Pressed from a press on it until the release.
   VisualState State() const;
@@ -36,7 +33,6 @@ class Button : public Component {
  private:
   friend class PointerDispatch;
 
-  static inline int clicksSoFar_ = 0;
   bool pressed_ = false;
   int nextListenerId_ = 1;
   std::vector<std::pair<int, std::function<void()>>> listeners_;

@@ -5,6 +5,8 @@
 
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "engine/graphics/Camera.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -46,6 +48,16 @@ CarController* ChaseCamera::FindTarget() const {
   return nullptr;
 }
 
+void ChaseCamera::BeforeFirstFrame() {
+  if (const auto* camera = GetComponent<engine::Camera>()) chaseFieldOfView_ = camera->fieldOfView;
+}
+
+void ChaseCamera::SetView(CameraView view) {
+  if (view == view_) return;
+  view_ = view;
+  placed_ = false;
+}
+
 void ChaseCamera::OnFrame() {
   if (!target_ || target_->IsDestroyed() || !target_->Object().ActiveInHierarchy()) {
     target_ = FindTarget();
@@ -53,17 +65,52 @@ void ChaseCamera::OnFrame() {
   }
   if (!target_) return;
   const engine::Transform& car = target_->GetTransform();
+  const auto* shell = target_->GetComponent<engine::BoxCollider>();
+  if (view_ == CameraView::Top) {
+    Top(car);
+  } else if (view_ == CameraView::Rear && shell) {
+    Rear(car);
+  } else {
+    Chase(car);
+  }
+  placed_ = true;
+}
+
+float ChaseCamera::Ease() const {
+  return placed_ ? 1 - std::exp(-followRate * engine::Time::DeltaTime()) : 1.0f;
+}
+
+void ChaseCamera::Top(const engine::Transform& car) {
+  const float share = Ease();
+  const Vec3 heading = Heading(car);
+  topHeading_ = placed_ ? glm::normalize(topHeading_ + (heading - topHeading_) * share) : heading;
+  // Turned right round in one frame, the eased heading would pass through nothing.
+  if (!std::isfinite(topHeading_.x)) topHeading_ = heading;
+  engine::Transform& camera = GetTransform();
+  const Vec3 centre =
+      placed_ ? camera.Position() + (car.Position() - camera.Position()) * share : car.Position();
+  const CameraPose pose = TopViewPose({centre.x, car.Position().y, centre.z}, topHeading_,
+                                      engine::Camera::ScreenAspect());
+  camera.SetPosition(pose.position);
+  camera.SetRotation(pose.rotation);
+  if (auto* lens = GetComponent<engine::Camera>()) lens->fieldOfView = pose.fieldOfView;
+}
+
+void ChaseCamera::Rear(const engine::Transform& car) {
+  const CameraPose pose = RearViewPose(car, *target_->GetComponent<engine::BoxCollider>());
+  GetTransform().SetPosition(pose.position);
+  GetTransform().SetRotation(pose.rotation);
+  if (auto* lens = GetComponent<engine::Camera>()) lens->fieldOfView = pose.fieldOfView;
+}
+
+void ChaseCamera::Chase(const engine::Transform& car) {
+  if (auto* lens = GetComponent<engine::Camera>()) lens->fieldOfView = chaseFieldOfView_;
   const Vec3 focus = car.Position() + Vec3(0, lookHeight, 0);
   const Vec3 spot = car.Position() - Heading(car) * distance + Vec3(0, height, 0);
 
   engine::Transform& camera = GetTransform();
   Vec3 position = spot;
-  if (placed_) {
-    const float share = 1 - std::exp(-followRate * engine::Time::DeltaTime());
-    position = camera.Position() + (spot - camera.Position()) * share;
-  }
-  placed_ = true;
-
+  if (placed_) position = camera.Position() + (spot - camera.Position()) * Ease();
   // Looking from the car out to the camera, the first thing in the way that is not the
   // car itself decides how far out the camera may be.
   const Vec3 out = position - focus;

@@ -75,6 +75,7 @@ void DriverControls::ShowScheme() {
   Show(controls_.rightArrow, arrows);
   Show(controls_.gasButton, arrows);
   Show(controls_.brakeButton, arrows);
+  Show(controls_.handbrakeButton, wheel || arrows);
 }
 
 void DriverControls::OnFrame() {
@@ -120,7 +121,7 @@ DriveInput DriverControls::Read(const CarController* car) {
 
   DriveInput input;
   input.steer = std::clamp(steer, -1.0f, 1.0f);
-  input.handbrake = AnyKey({"space", "PadA"});
+  input.handbrake = AnyKey({"space", "PadA"}) || IsHeld(controls_.handbrakeButton);
   const float speed = car ? ForwardSpeed(*car) : 0.0f;
   const float nearlyStopped = reverseBelowKmh / 3.6f;
   if (gas > 0 && brake > 0) {

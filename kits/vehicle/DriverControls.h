@@ -2,7 +2,8 @@
 // The vehicle kit's input component: every frame it turns the keyboard, a gamepad and the
 // on-screen controls of the scene's scheme into the player's car's CarController::input.
 //
-// Keys: up/W gas, down/S brake and reverse, left/A and right/D steer, space hand-brake.
+// Keys: up/W gas, down/S brake and reverse, left/A and right/D steer, space hand-brake
+// (on screen, the hand-brake button of either scheme).
 // Gamepad: left stick or d-pad steers (stick up/down and d-pad up/down as gas and brake),
 // right trigger gas, left trigger brake and reverse, A hand-brake. The brake brakes while
 // the car rolls forward and reverses it once it is nearly stopped; gas does the same the
@@ -28,6 +29,7 @@ struct OnScreenControls {
   HoldButton* rightArrow = nullptr;
   HoldButton* gasButton = nullptr;
   HoldButton* brakeButton = nullptr;
+  HoldButton* handbrakeButton = nullptr;  // shown in both on-screen schemes
 };
 
 class DriverControls : public engine::Component {

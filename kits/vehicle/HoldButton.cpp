@@ -7,8 +7,7 @@
 namespace vehicle {
 
 void HoldButton::OnPointerDown(const engine::PointerEvent&) {
-  if (held_) return;
-  held_ = true;
+  if (presses_++ > 0) return;
   if (auto* image = GetComponent<engine::Image>()) {
     releasedColor_ = image->color;
     image->color = {image->color.r * pressedShade, image->color.g * pressedShade,
@@ -17,7 +16,10 @@ void HoldButton::OnPointerDown(const engine::PointerEvent&) {
 }
 
 void HoldButton::OnPointerUp(const engine::PointerEvent&) {
-  Let();
+  if (presses_ > 1)
+    --presses_;
+  else
+    Let();
 }
 
 void HoldButton::OnDisabled() {
@@ -25,13 +27,13 @@ void HoldButton::OnDisabled() {
 }
 
 void HoldButton::Let() {
-  if (!held_) return;
-  held_ = false;
+  if (presses_ == 0) return;
+  presses_ = 0;
   if (auto* image = GetComponent<engine::Image>()) image->color = releasedColor_;
 }
 
 void HoldButton::Describe(nlohmann::json& out) const {
-  out["held"] = held_;
+  out["held"] = Held();
 }
 
 }  // namespace vehicle

@@ -23,7 +23,7 @@ void UpgradeLoader::OnCreated() {
                          "' has no CarController on its object; the upgrades are not applied");
     return;
   }
-  const int car = engine::Preferences::GetInt(CarIndexKey, 0);
+  const int car = carIndex.value_or(engine::Preferences::GetInt(CarIndexKey, 0));
   if (const float* power = Entry(enginePowerLevels, EngineKey, car))
     controller->enginePower = *power;
   if (const float* speed = Entry(topSpeedLevels, SpeedKey, car)) controller->topSpeed = *speed;
@@ -41,6 +41,7 @@ void UpgradeLoader::Describe(nlohmann::json& out) const {
   out["enginePowerLevels"] = enginePowerLevels;
   out["topSpeedLevels"] = topSpeedLevels;
   out["brakePowerLevels"] = brakePowerLevels;
+  if (carIndex) out["carIndex"] = *carIndex;
 }
 
 }  // namespace vehicle

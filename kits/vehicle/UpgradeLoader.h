@@ -1,9 +1,10 @@
 #pragma once
 // Applies the bought upgrade levels of the driven car to the car controller beside it,
-// before the car's first frame: level n of "Engine", "Speed" and "Brake" (plus the car
-// index saved under "CarIndex") gives entry n of the engine-power, top-speed and
-// brake-power tables. Menu scenes (a name holding "Garage" or "Menu") keep the template's
-// own numbers, so the garage's stats show the car as it comes.
+// before the car's first frame: level n of "Engine", "Speed" and "Brake" (plus the car's
+// index) gives entry n of the engine-power, top-speed and brake-power tables. Menu scenes (a name
+// holding "Garage" or "Menu") keep the template's own numbers, so the garage's stats show the car
+// as it comes.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ class UpgradeLoader : public engine::Component {
   std::vector<float> enginePowerLevels;
   std::vector<float> topSpeedLevels;
   std::vector<float> brakePowerLevels;
+  // The car's index, set by whoever spawns it before it is created, so that a saved index
+  // the spawner had to replace does not pick another car's levels. Unset: "CarIndex".
+  std::optional<int> carIndex;
 
   void OnCreated() override;
 

@@ -24,7 +24,7 @@ void CheckChannels(const std::vector<engine::DestroyedComponent>& gone) {
       channel->RemoveOwner(owner);
       report += (report.empty() ? "" : "; ") +
                 ("channel " + channel->Name() + " still holds a handler of destroyed " +
-                 component.type + " on '" + component.path + "'");
+                 component.Type() + " on '" + component.Path() + "'");
     }
   }
   // One report after every stale handler is gone: an assertion handler may throw.

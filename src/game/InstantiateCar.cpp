@@ -7,6 +7,7 @@
 #include "engine/Preferences.h"
 #include "engine/Scene.h"
 #include "kits/vehicle/CarController.h"
+#include "kits/vehicle/UpgradeLoader.h"
 
 namespace Korvane::Game {
 
@@ -31,6 +32,7 @@ void InstantiateCar::BeforeFirstFrame() {
   const engine::Transform& spawn = spawnTransform ? *spawnTransform : GetTransform();
   std::unique_ptr<engine::SceneObject> car = cars[static_cast<std::size_t>(index)]->Build();
   car->SetName(PlayerCarName);
+  if (auto* upgrades = car->GetComponent<vehicle::UpgradeLoader>()) upgrades->carIndex = index;
   car->GetTransform().SetLocalPosition(spawn.Position());
   car->GetTransform().SetLocalRotation(spawn.Rotation());
   _spawned = &Object().GetScene()->AdoptRoot(std::move(car));

@@ -1,7 +1,8 @@
 #pragma once
 // Spawns the player's car before its first frame: the template of the selected car
 // ("CarIndex") among the templates of "Prefabs/Cars" that carry a car controller, at
-// `spawnTransform`. The copy is renamed "PlayerCar" so scripts and tools can find it.
+// `spawnTransform`. The copy is renamed "PlayerCar" so scripts and tools can find it, and
+// its upgrade loader is given the index spawned, which is car 0 for an index out of range.
 #include <string>
 
 #include "engine/Component.h"

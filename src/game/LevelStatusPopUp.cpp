@@ -14,9 +14,10 @@ void LevelStatusPopUp::BeforeFirstFrame() {
   StartRoutine(LoadNextPopUp());
 }
 
-// Analytics count levels from 1; the stored index counts from 0.
+// Analytics count levels from 1; the stored index counts from 0 and is 0 when missing, the
+// level the set-up plays then.
 void LevelStatusPopUp::SendLevelCompletedEvent() {
-  const int level = engine::Preferences::GetInt(LevelPrefsName, 1) + 1;
+  const int level = engine::Preferences::GetInt(LevelPrefsName, 0) + 1;
   AnalyticsEvents::SendMultipleEventButtonClicked(level, MultipleEventButtons::LevelCompleted);
 }
 

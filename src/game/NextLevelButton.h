@@ -9,7 +9,6 @@ namespace Korvane::Game {
 class NextLevelButton : public engine::Component {
  public:
   static constexpr const char* LevelPrefsName = "LevelID";
-  static constexpr int DefaultLevel = 1;
   static constexpr int MaxLevels = 20;
 
   void IncreaseLevelIndex();

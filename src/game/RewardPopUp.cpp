@@ -20,7 +20,8 @@ using Analytics::MultipleEventButtons;
 
 void RewardPopUp::BeforeFirstFrame() {
   Menu::MenuUIEvents::OnFreeRewardFinished.Subscribe(this, &RewardPopUp::DoubleMoney);
-  _currentLevel = engine::Preferences::GetInt(LevelPrefsName, 1) + 1;
+  // 0 when missing, the level the set-up plays then.
+  _currentLevel = engine::Preferences::GetInt(LevelPrefsName, 0) + 1;
   SetTouchMoney(1);
 }
 

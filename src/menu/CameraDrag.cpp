@@ -41,18 +41,33 @@ void CameraDrag::OnDestroyed() {
 }
 
 void CameraDrag::OnFrame() {
+  FollowPointer();
   // A press that began over UI belongs to the UI until it is released, even once the
   // pointer has left the button.
   if (!_isOverUI) {
     _isOverUI = IsOverUI();
     if (_isOverUI) return;
   } else {
-    if (!engine::Input::PointerReleasedThisFrame()) return;
+    if (!engine::Input::PointerReleasedThisFrame(_pointer)) return;
     _isOverUI = false;
   }
   if (!_isMovable) return;
-  if (engine::Input::PointerPressedThisFrame()) OnMouseButtonDown();
-  if (engine::Input::PointerHeld()) OnMouseButtonActive();
+  if (engine::Input::PointerPressedThisFrame(_pointer)) OnMouseButtonDown();
+  if (engine::Input::PointerHeld(_pointer)) OnMouseButtonActive();
+}
+
+// One pointer orbits at a time: the one held, else the one that pressed last. A new
+// pointer's press is judged on its own, so a finger's drag is not held up by where the
+// mouse or another finger was.
+void CameraDrag::FollowPointer() {
+  if (engine::Input::PointerHeld(_pointer) || engine::Input::PointerReleasedThisFrame(_pointer))
+    return;
+  for (const int id : engine::Input::ActivePointers())
+    if (id != _pointer && engine::Input::PointerPressedThisFrame(id)) {
+      _pointer = id;
+      _isOverUI = false;
+      return;
+    }
 }
 
 void CameraDrag::LockCamera() {
@@ -87,7 +102,8 @@ engine::Vec3 CameraDrag::GetDirection() const {
 }
 
 engine::Vec3 CameraDrag::GetScreenSpacePosition() const {
-  const engine::Vec2 viewport = engine::Camera::ScreenToViewport(engine::Input::PointerPosition());
+  const engine::Vec2 viewport =
+      engine::Camera::ScreenToViewport(engine::Input::PointerPosition(_pointer));
   return {viewport.x, viewport.y, 0};
 }
 
@@ -112,8 +128,12 @@ void CameraDrag::ClampAngleX() {
 }
 
 bool CameraDrag::IsOverUI() const {
+  // The mouse rests somewhere; a finger off the screen is over nothing.
+  const bool onScreen = _pointer == engine::Input::kMouse || engine::Input::PointerHeld(_pointer) ||
+                        engine::Input::PointerReleasedThisFrame(_pointer);
   const engine::Scene* scene = Object().GetScene();
-  return scene && !engine::CastPointer(*scene, engine::Input::PointerPosition()).empty();
+  return onScreen && scene &&
+         !engine::CastPointer(*scene, engine::Input::PointerPosition(_pointer)).empty();
 }
 
 void CameraDrag::Describe(nlohmann::json& out) const {
@@ -123,6 +143,7 @@ void CameraDrag::Describe(nlohmann::json& out) const {
   out["radius"] = _radius;
   out["isMovable"] = _isMovable;
   out["isOverUI"] = _isOverUI;
+  out["pointer"] = _pointer;
 }
 
 }  // namespace Korvane::Menu

@@ -1,11 +1,12 @@
 #pragma once
-// Orbits the garage camera around the shown car while the player drags over the part of
-// the view that no UI covers. A press that lands on UI suspends orbiting until the button
-// is released; while locked (a tuning menu is open) drags do nothing. Sits on the camera's
-// own object, beside CameraCinematicMovement, which hands over to it after a travel.
+// Orbits the garage camera around the shown car while the player drags the mouse or a
+// finger over the part of the view that no UI covers. A press that lands on UI suspends orbiting
+// until the button is released; while locked (a tuning menu is open) drags do nothing. Sits on the
+// camera's own object, beside CameraCinematicMovement, which hands over to it after a travel.
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/Component.h"
+#include "engine/Input.h"
 #include "engine/Transform.h"
 
 namespace engine {
@@ -57,6 +58,8 @@ class CameraDrag : public engine::Component {
   static constexpr float kMinRadius = 1;
   static constexpr float kMaxRadius = 10;
 
+  void FollowPointer();
+
   engine::Transform* _carTransform;
   engine::Transform* _target;
   float _rotationSpeed;
@@ -69,6 +72,7 @@ class CameraDrag : public engine::Component {
   engine::Vec3 _previousPos{0, 0, 0};
   bool _isOverUI = false;
   bool _isMovable = true;
+  int _pointer = engine::Input::kMouse;  // the pointer that orbits, see FollowPointer
 };
 
 }  // namespace Korvane::Menu

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "app/TempFolder.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "src/core/GameSettings.h"
@@ -63,10 +65,11 @@ TEST_F(CliTest, HelpDescribesTheProgramAndEachCommand) {
 
   const std::pair<const char*, std::vector<const char*>> commands[] = {
       {"play",
-       {"--store", "--probe-url", "--size", "--controls", "steer|arrows|keyboard", "--mute"}},
+       {"--store", "--probe-url", "--size", "--controls", "steer|arrows|keyboard", "--mute",
+        "--levels"}},
       {"run",
        {"SCRIPT", "--step", "--size", "--store", "--log", "--scene", "--probe-url", "--analytics",
-        "Exit status"}},
+        "--list-commands", "--levels", "Exit status"}},
       {"prefs", {"--store", "--json"}},
   };
   for (const auto& [command, options] : commands) {
@@ -74,6 +77,77 @@ TEST_F(CliTest, HelpDescribesTheProgramAndEachCommand) {
     EXPECT_EQ(help.status, 0) << command;
     for (const char* option : options) EXPECT_THAT(help.out, HasSubstr(option)) << command;
   }
+}
+
+// A designer's level folder is read before anything starts, by the game's own level reader:
+// a fault stops `play` and `run` alike with status 2, naming the file and the field.
+TEST_F(CliTest, ABadLevelFolderStopsTheStartNamingTheFileAndTheField) {
+  const fs::path folder = folder_.Path() / "levels";
+  fs::create_directories(folder);
+  const std::string script = Script("empty.scn", "");
+  struct Case {
+    const char* file;
+    const char* text;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"level03.json", R"({"title": "x", "minutes": 0})",
+       "level03.json: field \"minutes\": expected a whole number from 1 to 30"},
+      {"level21.json", "{}", "level21.json: there is no built-in level 21 to replace"},
+      {"level02.json", "{", "level02.json: not valid JSON"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const fs::path file = folder / c.file;
+    std::ofstream(file) << c.text;
+    for (const Outcome& outcome : {Run({"run", script, "--levels", folder.string()}),
+                                   Run({"play", "--levels", folder.string()})}) {
+      EXPECT_EQ(outcome.status, 2);
+      EXPECT_THAT(outcome.err, HasSubstr("error: --levels: " + (folder / "").string()));
+      EXPECT_THAT(outcome.err, HasSubstr(c.message));
+    }
+    fs::remove(file);
+  }
+  const Outcome missing = Run({"run", script, "--levels", File("nowhere")});
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_THAT(missing.err, HasSubstr("nowhere: cannot read the level folder"));
+}
+
+TEST_F(CliTest, ALevelFolderReplacesOnlyItsLevelsAndTheVariableNamesOneToo) {
+  const fs::path folder = folder_.Path() / "levels";
+  fs::create_directories(folder);
+  std::ofstream(folder / "level02.json") << R"({"title": "Mine", "minutes": 7,
+      "spawn": {"position": [0, -6]}, "target": {"position": [0, 6], "size": [4, 7], "hold": 1},
+      "obstacles": []})";
+  std::ofstream(folder / "notes.txt") << "not a level";
+  const std::string script = Script("clocks.scn",
+                                    "ads interstitial unready\n"
+                                    "pref set int LevelID 1\n"
+                                    "scene load City\n"
+                                    "frames 1\n"
+                                    "expect text LevelClock \"07:00\"\n"
+                                    "pref set int LevelID 0\n"
+                                    "scene load City\n"
+                                    "frames 1\n"
+                                    "expect text LevelClock \"02:00\"\n");
+  const Outcome given = Run({"run", script, "--levels", folder.string()});
+  EXPECT_EQ(given.status, 0) << given.err;
+
+  setenv("PARKING_GAME_LEVELS", folder.c_str(), 1);
+  const Outcome fromVariable = Run({"run", script});
+  unsetenv("PARKING_GAME_LEVELS");
+  EXPECT_EQ(fromVariable.status, 0) << fromVariable.err;
+  // Without a folder the built-in level 2 is back.
+  EXPECT_EQ(Run({"run", script}).status, 1);
+}
+
+TEST_F(CliTest, RunListsEveryCommandsUsageOneFormALine) {
+  const Outcome listed = Run({"run", "--list-commands"});
+  EXPECT_EQ(listed.status, 0);
+  for (const char* form : {"click PATH\n", "clock set YYYY-MM-DDTHH:MM:SS\n", "clock add SECONDS\n",
+                           "expect text PATH \"TEXT\"\n", "expect car-speed MIN MAX\n"})
+    EXPECT_THAT(listed.out, HasSubstr(form));
+  EXPECT_EQ(listed.err, "");
 }
 
 TEST_F(CliTest, UsageErrorsExitWithTwo) {
@@ -86,7 +160,11 @@ TEST_F(CliTest, UsageErrorsExitWithTwo) {
       {"run", script, "--size", "0x720"},
       {"run", script, "--step", "0"},
       {"run", script, "--step", "fast"},
+      // Positive as a double, 0 as the float the run steps by.
+      {"run", script, "--step", "1e-300"},
+      {"run", script, "--step", "1e-46"},
       {"run", script, "--frobnicate"},
+      {"run", script, "--list-commands"},
       {"play", "--size", "wide"},
       {"play", "--controls", "wheel"},
       {"play", "--mute=loud"},
@@ -122,9 +200,42 @@ TEST_F(CliTest, PlaySaysTheWindowIsNotBuiltAndExitsWithTwo) {
 }
 
 TEST_F(CliTest, AScriptThatCannotBeReadExitsWithTwo) {
-  const Outcome outcome = Run({"run", File("missing.scn")});
-  EXPECT_EQ(outcome.status, 2);
-  EXPECT_THAT(outcome.err, HasSubstr("cannot read the script"));
+  const std::string tooLarge = File("large.scn");
+  std::ofstream(tooLarge).close();
+  fs::resize_file(tooLarge, 64 * 1024 * 1024 + 1);  // sparse: no disk is used
+  const std::pair<std::string, const char*> cases[] = {
+      {File("missing.scn"), "No such file or directory"},
+      {folder_.Path().string(), "Is a directory"},
+      {"/proc/self/mem", "Input/output error"},
+      {tooLarge, "larger than 64 MiB"},
+      {"/dev/zero", "larger than 64 MiB"},
+  };
+  for (const auto& [script, why] : cases) {
+    const Outcome outcome = Run({"run", script});
+    EXPECT_EQ(outcome.status, 2) << script;
+    EXPECT_THAT(outcome.err, HasSubstr(script + ": cannot read the script: " + why));
+  }
+}
+
+// Opening a FIFO for reading waits for a writer: the run must not.
+TEST_F(CliTest, AFifoWithoutAWriterReadsAsAnEmptyScript) {
+  const std::string fifo = File("script.fifo");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const Outcome outcome = Run({"run", fifo});
+  EXPECT_EQ(outcome.status, 0) << outcome.err;
+}
+
+TEST_F(CliTest, AScreenOfMoreThan8192PixelsASideIsRefused) {
+  const std::string script = Script("empty.scn", "");
+  for (const char* size : {"8193x720", "1280x8193", "16384x16384"}) {
+    for (const auto& outcome :
+         {Run({"run", script, "--size", size}), Run({"play", "--size", size})}) {
+      EXPECT_EQ(outcome.status, 2) << size;
+      EXPECT_THAT(outcome.err, HasSubstr("--size")) << size;
+      EXPECT_THAT(outcome.err, HasSubstr("at most 8192")) << size;
+    }
+  }
+  EXPECT_EQ(Run({"run", script, "--size", "8192x1"}).status, 0);
 }
 
 TEST_F(CliTest, AGivenStoreKeepsWhatRunsSaveAndPrefsListsIt) {

@@ -1,6 +1,6 @@
-// What a scene sounds like: its audio sources by distance from the camera, a car's
-// screech when it slides, a click per button press and a coin per payout; and a real car
-// driven faster makes its engine sound higher through the mixer.
+// What a scene sounds like: its audio sources by distance from the camera (the UI's at
+// their own volume), a car's screech when it slides; and a real car driven faster makes
+// its engine sound higher through the mixer.
 #include "app/audio/SceneSounds.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +16,6 @@
 #include "engine/graphics/Camera.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/ui/Button.h"
 #include "kits/vehicle/CarController.h"
 
 namespace test {
@@ -92,34 +91,14 @@ TEST_F(SceneSoundsTest, SourcesAreHeardQuieterFartherFromTheCameraAndEndWhenStop
   EXPECT_FALSE(Of(heard, far).playing);
 }
 
-TEST_F(SceneSoundsTest, EachButtonPressClicksOnceAndEachPayoutSoundsACoin) {
-  engine::Button* button = nullptr;
+TEST_F(SceneSoundsTest, AUiSourceIsHeardAtItsOwnVolumeHoweverFarItIs) {
+  engine::AudioSource* click = nullptr;
   engine::Scene& scene = Build([&](engine::Scene& built) {
-    button = &built.CreateRoot("Ok").AddComponent<engine::Button>();
+    click = &AddSource(built, "Click", {0, 0, 80});
+    click->spatial = false;
   });
-  engine::Preferences::SetInt("Dollars", 100);
-  button->Click();  // before the sound started: not heard
-  app::audio::SceneSounds sounds;
-  EXPECT_TRUE(Named(sounds.Collect(&scene), "Click").empty());
-  EXPECT_TRUE(Named(sounds.Collect(&scene), "Coin").empty());
-
-  button->Click();
-  std::vector<Sound> heard = sounds.Collect(&scene);
-  ASSERT_EQ(Named(heard, "Click").size(), 1u);
-  EXPECT_TRUE(Named(heard, "Click")[0].playing);
-  const int plays = Named(heard, "Click")[0].plays;
-  EXPECT_TRUE(Named(sounds.Collect(&scene), "Click").empty());
-  button->Click();
-  EXPECT_NE(Named(sounds.Collect(&scene), "Click").at(0).plays, plays);  // a new click
-  button->interactable = false;
-  button->Click();
-  EXPECT_TRUE(Named(sounds.Collect(&scene), "Click").empty());
-
-  engine::Preferences::SetInt("Dollars", 250);
-  EXPECT_EQ(Named(sounds.Collect(&scene), "Coin").size(), 1u);
-  EXPECT_TRUE(Named(sounds.Collect(&scene), "Coin").empty());
-  engine::Preferences::SetInt("Dollars", 50);  // spending
-  EXPECT_TRUE(Named(sounds.Collect(&scene), "Coin").empty());
+  click->Play();
+  EXPECT_FLOAT_EQ(Of(app::audio::SceneSounds().Collect(&scene), click).volume, 0.5f);
 }
 
 class CarSoundsTest : public SceneSoundsTest {

@@ -127,7 +127,21 @@ TEST(LevelFile, ANumberTooLargeToReadIsRefusedWithTheFile) {
   EXPECT_EQ(error.rfind("bad.json: not valid JSON: ", 0), 0u) << error;
 }
 
-TEST(LevelFile, AFileOnDiskIsNamedByItsFileName) {
+// The format's reference shows a whole level; it must be one the reader takes as it stands.
+TEST(LevelFile, TheFormatsCompleteExampleReads) {
+  std::ifstream in(std::string(PG_SOURCE_DIR) + "/docs/level-format.md");
+  const std::string doc{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::size_t start = doc.find("```json\n");
+  ASSERT_NE(start, std::string::npos) << "docs/level-format.md has no JSON example";
+  const std::size_t end = doc.find("```", start + 8);
+  const LevelData level = content::ParseLevel("example", doc.substr(start + 8, end - start - 8));
+  EXPECT_EQ(level.title, "Between the cones");
+  EXPECT_EQ(level.obstacles.size(), 6u);
+  EXPECT_EQ(level.props.size(), 1u);
+  EXPECT_EQ(level.decoration.size(), 3u);
+}
+
+TEST(LevelFile, AFileOnDiskIsNamedByItsPath) {
   const auto folder = std::filesystem::temp_directory_path() / "level_file_test";
   std::filesystem::create_directories(folder);
   const auto path = folder / "level99.json";
@@ -136,8 +150,8 @@ TEST(LevelFile, AFileOnDiskIsNamedByItsFileName) {
     content::ReadLevelFile(path);
     ADD_FAILURE() << "no error";
   } catch (const LevelFileError& error) {
-    EXPECT_STREQ(error.what(),
-                 "level99.json: field \"minutes\": expected a value, but the field is missing");
+    EXPECT_EQ(error.what(),
+              path.string() + ": field \"minutes\": expected a value, but the field is missing");
   }
   EXPECT_THROW(content::ReadLevelFile(folder / "missing.json"), LevelFileError);
   std::filesystem::remove_all(folder);

@@ -8,6 +8,7 @@
 #include "engine/Assets.h"
 #include "engine/physics/Rigidbody.h"
 #include "kits/vehicle/CarController.h"
+#include "kits/vehicle/UpgradeLoader.h"
 #include "src/game/InstantiateCar.h"
 #include "src/game/LevelsSetup.h"
 #include "src/game/ModeSetter.h"
@@ -39,6 +40,10 @@ class CitySetupTest : public SpineFixture {
             root.AddChild(std::string("Model") + name);
             if (std::string(name) != "B") root.AddComponent<vehicle::CarController>();
             root.AddComponent<engine::Rigidbody>();
+            // Level n of "Engine" gives an engine power of 100 * n.
+            auto& upgrades = root.AddComponent<vehicle::UpgradeLoader>();
+            for (int level = 0; level < 10; ++level)
+              upgrades.enginePowerLevels.push_back(100.0f * static_cast<float>(level));
           }));
   }
   void TearDown() override {
@@ -156,6 +161,27 @@ TEST_F(CitySetupTest, TheSelectedCarAmongTheTemplatesWithACarController) {
     EXPECT_NE(Car()->Child(c.model), nullptr);
     EXPECT_TRUE(Car()->IsLive());
     EXPECT_EQ(LogHas("is not a car of \"Prefabs/Cars\" (2 cars); spawning car 0"), c.warned);
+  }
+}
+
+// The car that is spawned is the car whose upgrades it drives with, also when the saved
+// index names no car.
+TEST_F(CitySetupTest, TheSpawnedCarDrivesWithItsOwnUpgrades) {
+  const struct {
+    int carIndex;
+    float enginePower;
+  } cases[] = {{1, 200}, {2, 300}, {-1, 300}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.carIndex);
+    Preferences::ResetForTests();
+    Preferences::SetInt("CarIndex", c.carIndex);
+    Preferences::SetInt("Engine0", 3);
+    Preferences::SetInt("Engine1", 2);
+    Preferences::SetInt("Engine2", 7);
+    Preferences::SetInt("Engine-1", 9);
+    LoadCity();
+    ASSERT_NE(Car(), nullptr);
+    EXPECT_FLOAT_EQ(Car()->GetComponent<vehicle::CarController>()->enginePower, c.enginePower);
   }
 }
 

@@ -81,7 +81,7 @@ TEST_F(ResultPanelsTest, StatisticsAndRewardForEachResult) {
     EXPECT_EQ(Text("TotalMoneyText"), c.total);
     EXPECT_EQ(Text("RewardText"), c.reward);
     EXPECT_EQ(recorder.Take(),
-              (Strings{"report LevelCompleted 2", "paid " + std::to_string(c.paid)}));
+              (Strings{"report LevelCompleted 1", "paid " + std::to_string(c.paid)}));
     engine::SceneManager::Unload();
   }
 }
@@ -121,13 +121,17 @@ TEST_F(ResultPanelsTest, APanelHiddenBeforeItsDelayNeverHandsOver) {
   EXPECT_FALSE(Shown("RewardPopUp"));
 }
 
-TEST_F(ResultPanelsTest, WithoutAStoredLevelTheSecondLevelIsReported) {
+// The level set-up plays the first level when none is stored, so the result screens report
+// that level and the next-level button moves on to the second.
+TEST_F(ResultPanelsTest, WithoutAStoredLevelTheFirstLevelIsReportedAndTheSecondIsNext) {
   LoadPanels();
   Pass("00:30", "1");
   ToReward();
   Reward().SkipDoubleReward();
   EXPECT_EQ(recorder.Take(),
-            (Strings{"report LevelCompleted 2", "paid 500", "report NoThanks 2", "paid 200"}));
+            (Strings{"report LevelCompleted 1", "paid 500", "report NoThanks 1", "paid 200"}));
+  Get("NextLevelButton").GetComponent<NextLevelButton>()->IncreaseLevelIndex();
+  EXPECT_EQ(Preferences::GetInt("LevelID", -100), 1);
 }
 
 TEST_F(ResultPanelsTest, TheDoubledRewardIsPaidInTwoHalves) {
@@ -170,9 +174,9 @@ TEST_F(ResultPanelsTest, LeavingPaysTheRewardOnce) {
     const char* presses;  // S skip, C continue, M send money
     Strings entries;
   } cases[] = {
-      {"SS", {"report NoThanks 2", "paid 200", "report NoThanks 2"}},
-      {"SC", {"report NoThanks 2", "paid 200", "report ContinueRace 2"}},
-      {"MCM", {"paid 200", "report ContinueRace 2"}},
+      {"SS", {"report NoThanks 1", "paid 200", "report NoThanks 1"}},
+      {"SC", {"report NoThanks 1", "paid 200", "report ContinueRace 1"}},
+      {"MCM", {"paid 200", "report ContinueRace 1"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.presses);
@@ -241,7 +245,7 @@ TEST_F(ResultPanelsTest, TheNextLevelButtonAlwaysStoresALevel) {
     int next;
   };
   const Case cases[] = {
-      {std::nullopt, 2}, {0, 1}, {7, 8}, {18, 19}, {19, 19}, {25, 19}, {-3, 0},
+      {std::nullopt, 1}, {0, 1}, {7, 8}, {18, 19}, {19, 19}, {25, 19}, {-3, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored ? std::to_string(*c.stored) : "none");

@@ -194,6 +194,49 @@ TEST_F(CameraDragTest, APointerRestingOverUiSuspendsOrbitingEvenWithoutAPress) {
   EXPECT_NEAR(drag->XAngle(), 45, 1e-3);
 }
 
+// A finger orbits as the mouse does; while it drags, a second finger changes nothing, and
+// where the resting mouse was does not hold up a finger's drag.
+TEST_F(CameraDragTest, AFingerOrbitsLikeTheMouseAndASecondFingerIsIgnoredMeanwhile) {
+  LoadGarageCamera();
+  MoveTo(0.15f, 0.15f);  // the mouse rests on the button
+  using engine::Input;
+  Input::TouchDown(2, {0.5f * 1280, 0.5f * 720});
+  Frames(1);
+  Input::TouchMove(2, {0.75f * 1280, 0.5f * 720});
+  Input::TouchDown(4, {0.1f * 1280, 0.9f * 720});
+  Frames(1);
+  Input::TouchMove(4, {0.9f * 1280, 0.9f * 720});
+  Frames(1);
+  EXPECT_NEAR(drag->XAngle(), 45, 1e-3);
+  ExpectNear(CameraAt(), OnOrbit(45, 0, 5));
+  Input::TouchUp(2);
+  Input::TouchUp(4);
+  Frames(1);
+  // A finger that pressed on the button waits for its own release, as the mouse does.
+  Input::TouchDown(1, {0.15f * 1280, 0.15f * 720});
+  Frames(1);
+  Input::TouchMove(1, {0.5f * 1280, 0.5f * 720});
+  Frames(1);
+  Input::TouchMove(1, {0.75f * 1280, 0.5f * 720});
+  Frames(1);
+  EXPECT_NEAR(drag->XAngle(), 45, 1e-3);
+  Input::TouchUp(1);
+  Frames(1);
+  // Lifted, the finger is over nothing, though it left the screen above the button.
+  Input::TouchDown(1, {0.15f * 1280, 0.15f * 720});
+  Frames(1);
+  Input::TouchUp(1);
+  Frames(1);
+  Frames(1);
+  Input::TouchDown(1, {0.5f * 1280, 0.5f * 720});
+  Frames(1);
+  Input::TouchMove(1, {0.75f * 1280, 0.5f * 720});
+  Frames(1);
+  EXPECT_NEAR(drag->XAngle(), 90, 1e-3);
+  Input::TouchUp(1);
+  Frames(1);
+}
+
 TEST_F(CameraDragTest, WhileLockedDragsDoNothingButTravelsStillMoveTheCamera) {
   LoadGarageCamera();
   MenuUIEvents::SendCameraLockedToMove();

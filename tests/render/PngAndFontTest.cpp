@@ -39,6 +39,11 @@ TEST(PngFileTest, FailuresSayWhy) {
   EXPECT_NE(missingFolder->find("no/shot.png"), std::string::npos) << *missingFolder;
   EXPECT_TRUE(app::render::WritePng(Surface(0, 0), folder.Path() / "empty.png"));
 
+  // The file opens, but its bytes never reach the disk.
+  const auto full = app::render::WritePng(surface, "/dev/full");
+  ASSERT_TRUE(full) << "a write that cannot finish is reported";
+  EXPECT_NE(full->find("/dev/full: No space left on device"), std::string::npos) << *full;
+
   std::ofstream(folder.Path() / "text.png") << "not a picture";
   const auto read = app::render::ReadPng(folder.Path() / "text.png");
   ASSERT_TRUE(std::holds_alternative<std::string>(read));

@@ -30,6 +30,14 @@ TEST_F(ScreenshotCommandTest, WritesAPictureOfTheRunsSizeFromTheStartUpScene) {
   EXPECT_EQ(std::get<app::render::Surface>(read).Height(), 200);
 }
 
+TEST_F(ScreenshotCommandTest, AScreenshotThatCannotBeWrittenInFullStopsTheRun) {
+  const auto run = Run("screenshot /dev/full\nprint \"after\"\n", {64, 36});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find(":1: cannot write /dev/full: No space left on device"), std::string::npos)
+      << run.err;
+  EXPECT_EQ(run.out.find("after"), std::string::npos);
+}
+
 TEST_F(ScreenshotCommandTest, PixelChecksPassOnTheRightColourAndFailWithWhatWasThere) {
   // The start-up screen's backdrop, a near-black blue, shows in its lower-left corner.
   const std::string shot = File("start.png");

@@ -59,6 +59,35 @@ TEST_F(UiPainterTest, FillAmountDrawsOnlyThatPartFromTheLeft) {
   }
 }
 
+// A star centred in a band across the screen: the offset moves it by shares of the band
+// and what leaves one side comes back in at the other, never outside the band.
+TEST_F(UiPainterTest, ATextureOffsetMovesThePictureAndWrapsItInsideItsRectangle) {
+  struct Case {
+    Vec2 offset;
+    bool centre, leftEnd, rightEnd, topEnd, bottomEnd;
+  };
+  const Case cases[] = {
+      {{0, 0}, true, false, false, false, false},    {{0.5f, 0}, false, true, true, false, false},
+      {{-1.5f, 0}, false, true, true, false, false}, {{3, 0}, true, false, false, false, false},
+      {{0, 0.5f}, false, false, false, true, true},
+  };
+  const Vec2 band{0, 260}, size{1280, 200};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("offset " + std::to_string(c.offset.x) + " " + std::to_string(c.offset.y));
+    auto& canvas = LoadUiScene();
+    AddImage(canvas, "Band", band, size, kRed, "star").textureOffset = c.offset;
+    const Surface surface = Draw();
+    const auto red = [&](Vec2 at) { return Near(At(surface, at * kQuarter), kRed, 0.05f); };
+    EXPECT_EQ(red({640, 360}), c.centre);
+    EXPECT_EQ(red({4, 360}), c.leftEnd);
+    EXPECT_EQ(red({1275, 360}), c.rightEnd);
+    EXPECT_EQ(red({650, 456}), c.topEnd);
+    EXPECT_EQ(red({650, 263}), c.bottomEnd);
+    EXPECT_FALSE(red({640, 470})) << "above the band";
+    EXPECT_FALSE(red({640, 250})) << "below the band";
+  }
+}
+
 TEST_F(UiPainterTest, LabelDrawsItsTextInItsColourInsideItsRectangle) {
   auto& canvas = LoadUiScene();
   auto& label = AddRect(canvas, "Caption", {0, 300}, {1280, 120}).AddComponent<engine::Label>();
@@ -202,6 +231,12 @@ TEST_F(UiPainterTest, EachChangeOfWhatTheUiShowsReachesTheNextFrame) {
   EXPECT_TRUE(Near(At(Draw(), right), kRed)) << "a texture's pixels, in place";
   image.fillAmount = 1;
   EXPECT_TRUE(Near(At(Draw(), left), kBlue));
+  image.picture = "star";
+  EXPECT_TRUE(Near(At(Draw(), left), kBlue, 0.05f)) << "a picture";
+  image.textureOffset = {0.5f, 0};
+  EXPECT_TRUE(Near(At(Draw(), left), {0, 0, 0, 1})) << "a texture offset";
+  image.picture = "";
+  image.textureOffset = {0, 0};
   image.GetComponent<engine::RectTransform>()->SetAnchoredRect({0, 0}, {0, 0}, {0, 0}, {200, 720},
                                                                {0, 0});
   EXPECT_TRUE(Near(At(Draw(), left), {0, 0, 0, 1})) << "a rectangle";

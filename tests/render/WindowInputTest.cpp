@@ -66,6 +66,17 @@ class WindowInputTest : public RenderFixture {
     return Send(event);
   }
 
+  // A finger of the touchscreen `device`, at fractions of the window.
+  bool Finger(Uint32 type, SDL_FingerID finger, float x, float y, SDL_TouchID device = 7) {
+    SDL_Event event{};
+    event.type = type;
+    event.tfinger.touchId = device;
+    event.tfinger.fingerId = finger;
+    event.tfinger.x = x;
+    event.tfinger.y = y;
+    return Send(event);
+  }
+
   app::render::WindowInput input_;
 };
 
@@ -112,6 +123,71 @@ TEST_F(WindowInputTest, KeysGoByNameRepeatsAreIgnoredAndLosingFocusReleasesThem)
   EXPECT_FALSE(Input::KeyHeld("up"));
   EXPECT_FALSE(Input::KeyHeld("space"));
   EXPECT_FALSE(Input::PointerHeld());
+}
+
+// SDL's finger ids are any numbers; the game's touches are 1..5, handed out as fingers
+// touch down and freed as they lift.
+TEST_F(WindowInputTest, FingersBecomeTouchesOneToFiveInPicturePixels) {
+  Finger(SDL_FINGERDOWN, 900, 0.25f, 0.75f);
+  Finger(SDL_FINGERDOWN, 41, 0.5f, 0.5f);
+  EXPECT_TRUE(Input::PointerPressedThisFrame(1));
+  EXPECT_EQ(Input::PointerPosition(1), Vec2(320, 180));
+  EXPECT_EQ(Input::PointerPosition(2), Vec2(640, 360));
+  EXPECT_FALSE(Input::PointerHeld(Input::kMouse)) << "a finger is not the mouse";
+  Finger(SDL_FINGERMOTION, 41, 1, 0);
+  EXPECT_EQ(Input::PointerPosition(2), Vec2(1280, 720));
+  Finger(SDL_FINGERUP, 900, 0.3f, 0.75f);
+  EXPECT_TRUE(Input::PointerReleasedThisFrame(1));
+  EXPECT_EQ(Input::PointerPosition(1), Vec2(384, 180));
+  EXPECT_TRUE(Input::PointerHeld(2));
+  Input::EndFrame();
+  // The freed number goes to the next finger; the same finger id on another screen is
+  // another finger.
+  Finger(SDL_FINGERDOWN, 41, 0.1f, 0.1f, 8);
+  EXPECT_TRUE(Input::PointerPressedThisFrame(1));
+  for (SDL_FingerID more = 1; more <= 4; ++more) Finger(SDL_FINGERDOWN, more, 0.9f, 0.9f);
+  EXPECT_EQ(Input::ActivePointers(), (std::vector<int>{1, 2, 3, 4, 5})) << "a sixth is left out";
+  Finger(SDL_FINGERUP, 4, 0.9f, 0.9f);  // the sixth lifting changes nothing
+  EXPECT_EQ(Input::ActivePointers(), (std::vector<int>{1, 2, 3, 4, 5}));
+  SDL_Event focus{};
+  focus.type = SDL_WINDOWEVENT;
+  focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  Send(focus);
+  for (int id = 1; id <= Input::kMaxTouches; ++id) EXPECT_FALSE(Input::PointerHeld(id)) << id;
+}
+
+// SDL makes up mouse events from touches and touches from the mouse; each input stays one
+// pointer.
+TEST_F(WindowInputTest, TheMouseSdlMakesUpFromAFingerAndTheFingerFromTheMouseAreDropped) {
+  SDL_Event button{};
+  button.type = SDL_MOUSEBUTTONDOWN;
+  button.button.button = SDL_BUTTON_LEFT;
+  button.button.which = SDL_TOUCH_MOUSEID;
+  button.button.x = 100;
+  button.button.y = 100;
+  Send(button);
+  SDL_Event motion{};
+  motion.type = SDL_MOUSEMOTION;
+  motion.motion.which = SDL_TOUCH_MOUSEID;
+  motion.motion.x = 200;
+  Send(motion);
+  EXPECT_FALSE(Input::PointerHeld());
+  EXPECT_EQ(Input::PointerPosition(), Vec2(0, 0));
+  Finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f, SDL_MOUSE_TOUCHID);
+  EXPECT_TRUE(Input::ActivePointers().empty());
+}
+
+TEST_F(WindowInputTest, AFingerOnAnAdActsOnTheAdNotTheGame) {
+  LoadUiScene();
+  auto& ads = adkit::MediationManager::FromDefaultSettings();
+  ads.Show(adkit::AdType::Interstitial);
+  const Vec2 close = app::render::AdCloseButton(1280, 720).Center();
+  Finger(SDL_FINGERDOWN, 3, close.x / 1280, close.y / 720);
+  EXPECT_FALSE(Input::PointerHeld(1));
+  Finger(SDL_FINGERUP, 3, close.x / 1280, close.y / 720);
+  EXPECT_FALSE(app::render::AdOnScreen());
+  Finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f);
+  EXPECT_TRUE(Input::PointerHeld(1));
 }
 
 TEST_F(WindowInputTest, ClosingTheWindowAsksToStop) {

@@ -5,6 +5,7 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/Projector.h"
+#include "engine/graphics/ShadowCaster.h"
 #include "engine/physics/Rigidbody.h"
 #include "kits/vehicle/CarController.h"
 
@@ -149,7 +150,7 @@ TEST_F(WorldPainterTest, AProjectorCastsAGlowOnTheGroundBelowIt) {
   EXPECT_NEAR(lit.r, plain.r, 0.25f);
 }
 
-TEST_F(WorldPainterTest, ACarCastsASoftShadowOnTheGroundUnderItsWheels) {
+TEST_F(WorldPainterTest, AShadowCasterDarkensTheGroundUnderItsWheels) {
   // The ground under the middle of the car is darker than the open ground, and the shadow
   // follows the car's lowest wheel up onto a raised floor.
   for (const float floor : {0.0f, 0.8f}) {
@@ -162,7 +163,7 @@ TEST_F(WorldPainterTest, ACarCastsASoftShadowOnTheGroundUnderItsWheels) {
         if (!withCar) return;
         auto& car = scene.CreateRoot("Car");
         car.GetTransform().SetPosition({0, floor + 0.6f, 2});  // its body clear of the middle
-        car.AddComponent<vehicle::CarController>().wheelRadius = 0.34f;
+        car.AddComponent<engine::ShadowCaster>().belowWheels = 0.34f;
         auto& wheel = car.AddChild("Wheel");
         wheel.GetTransform().SetPosition({1, floor + 0.34f, 3});
         wheel.AddComponent<engine::MeshRenderer>(MeshShape::Wheel, Vec3(0.68f, 0.68f, 0.25f),

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -122,6 +123,32 @@ Finished BackgroundProgram::Wait(std::chrono::milliseconds limit) {
 Finished RunProgram(const std::vector<std::string>& arguments,
                     const std::vector<std::string>& changes, std::chrono::milliseconds limit) {
   return BackgroundProgram(arguments, changes).Wait(limit);
+}
+
+bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return true;
+}
+
+VirtualScreen::VirtualScreen()
+    : server_({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x720x24", "-nolisten", "tcp"}, {}) {}
+
+std::string VirtualScreen::WaitForDisplay(std::chrono::milliseconds limit) {
+  std::string display;
+  WaitUntil(
+      [&] {
+        std::istringstream lines(server_.Output());
+        for (std::string line; std::getline(lines, line);)
+          if (!line.empty() && line.find_first_not_of("0123456789") == std::string::npos)
+            display = ":" + line;
+        return !display.empty() || server_.Status().has_value();
+      },
+      limit);
+  return display;
 }
 
 }  // namespace test

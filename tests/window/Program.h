@@ -4,6 +4,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,6 +59,23 @@ class BackgroundProgram {
   app::TempFolder folder_{"window-program-"};
   pid_t pid_ = 0;
   std::optional<int> status_;
+};
+
+// Waits until `done` holds, looking every tenth of a second; false at `limit`.
+bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit);
+
+// An X server of the test's own, of 1280 x 720 pixels. It picks a free display number
+// itself and writes it to its standard output once it takes connections (-displayfd), so
+// tests that run at the same time never share a display.
+class VirtualScreen {
+ public:
+  VirtualScreen();
+  // ":N" once the server is ready; empty when it did not come up within `limit`.
+  std::string WaitForDisplay(std::chrono::milliseconds limit);
+  std::string Output() const { return server_.Output(); }
+
+ private:
+  BackgroundProgram server_;
 };
 
 // Runs the program to its end (see BackgroundProgram), killing it at `limit`.

@@ -123,47 +123,6 @@ std::vector<float> ReadSamples(const std::filesystem::path& file) {
   return samples;
 }
 
-// Waits until `done` holds, looking every tenth of a second; false at `limit`.
-bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
-  const auto deadline = Clock::now() + limit;
-  while (!done()) {
-    if (Clock::now() > deadline) return false;
-    std::this_thread::sleep_for(100ms);
-  }
-  return true;
-}
-
-// An X server of the test's own. It picks a free display number itself and writes it to
-// its standard output once it takes connections (-displayfd), so tests that run at the
-// same time never share a display.
-class VirtualScreen {
- public:
-  VirtualScreen()
-      : server_(
-            {"Xvfb", "-displayfd", "1", "-screen", "0",
-             std::to_string(kWidth) + "x" + std::to_string(kHeight) + "x24", "-nolisten", "tcp"},
-            {}) {}
-
-  // ":N" once the server is ready; empty when it did not come up within `limit`.
-  std::string WaitForDisplay(std::chrono::milliseconds limit) {
-    std::string display;
-    WaitUntil(
-        [&] {
-          std::istringstream lines(server_.Output());
-          for (std::string line; std::getline(lines, line);)
-            if (!line.empty() && line.find_first_not_of("0123456789") == std::string::npos)
-              display = ":" + line;
-          return !display.empty() || server_.Status().has_value();
-        },
-        limit);
-    return display;
-  }
-  std::string Output() const { return server_.Output(); }
-
- private:
-  BackgroundProgram server_;
-};
-
 class ScriptedSessionTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -77,13 +77,24 @@ TEST_F(WindowSmokeTest, PlaysAFewSecondsFromTheStartUpSceneAndQuitsWithStatus0) 
   ExpectStoreReadable();
 }
 
-// The desktop's close request: SDL turns SIGTERM into the same quit event as the window's
-// close button.
-TEST_F(WindowSmokeTest, ClosingTheWindowSavesAndExitsWithStatus0) {
+// SIGINT (Ctrl-C in a terminal) and SIGTERM (a desktop's or a service manager's request)
+// end the frame, save, and report the signal in the exit status as a shell does.
+TEST_F(WindowSmokeTest, SigintAndSigtermSaveAndExitWith130Or143) {
   RequireXvfb();
-  const Finished run = PlayUnderXvfb(140, {"timeout", "--preserve-status", "-s", "TERM", "4"}, {});
-  EXPECT_EQ(run.status, 0) << run.output;
-  ExpectStoreReadable();
+  struct Case {
+    const char* signal;
+    int status;
+    int firstDisplay;
+  };
+  for (const Case& c : {Case{"INT", 130, 140}, Case{"TERM", 143, 150}}) {
+    SCOPED_TRACE(c.signal);
+    const Finished run =
+        PlayUnderXvfb(c.firstDisplay, {"timeout", "--preserve-status", "-s", c.signal, "4"}, {});
+    EXPECT_EQ(run.status, c.status) << run.output;
+    // Killed by the signal, it would report the same status but say nothing.
+    EXPECT_NE(run.output.find("parking-game play: stopped by"), std::string::npos) << run.output;
+    ExpectStoreReadable();
+  }
 }
 
 // Two games on one save file would each write back their own stale values.

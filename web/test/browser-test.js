@@ -13,7 +13,6 @@ const {DevTools} = require('./DevTools');
 const {serve} = require('../serve');
 
 const kWidth = 1280, kHeight = 720;
-const kBrakeAt = Number(process.env.BRAKE_AT || 5);
 const folder = process.argv[2] || 'build/web';
 const shots = process.env.SHOTS || 'build/web-test';
 
@@ -69,15 +68,15 @@ async function position(name) {
   return text ? text.split(' ').map(Number) : null;
 }
 
-// The fingers on the screen now, by id. The protocol takes the whole set with each event
-// and works out which fingers landed, moved or lifted.
+// The fingers on the screen now, by id. The protocol takes the set still down with each
+// event and works out which fingers landed or lifted.
 const fingers = new Map();
 async function touch(change, id, at) {
   const landing = change === 'down' && !fingers.has(id);
   if (change === 'up') fingers.delete(id);
   else fingers.set(id, at);
   const touchPoints = [...fingers].map(([finger, p]) => ({x: p.x, y: p.y, id: finger}));
-  const type = touchPoints.length === 0 ? 'touchEnd' : landing ? 'touchStart' : 'touchMove';
+  const type = change === 'up' ? 'touchEnd' : landing ? 'touchStart' : 'touchMove';
   await tools.send('Input.dispatchTouchEvent', {type, touchPoints});
 }
 
@@ -144,6 +143,41 @@ async function closeStartUpAd() {
   }, 60);
 }
 
+const carZ = async () => (await position('PlayerCar'))[2];
+
+// Presses a pedal with the second thumb until `done` holds, looking every 20 ms.
+let nextFinger = 2;
+async function pedal(at, done, seconds = 20) {
+  // A new finger each time, as a browser numbers them.
+  const finger = nextFinger++;
+  await touch('down', finger, at);
+  await until('the car to get there', done, seconds).finally(() => touch('up', finger, at));
+}
+
+async function stopped() {
+  const before = await carZ();
+  await sleep(300);
+  return Math.abs((await carZ()) - before) < 0.02;
+}
+
+// Level 1's bay runs from z 5.5 to 12.5 straight ahead, its middle at 9: the gas up the
+// lane, the brake, then short presses of the gas (or of the brake, which backs a stopped
+// car up) until the car stands near the middle. The frame rate of a loaded machine moves
+// where a press ends, so the car is steered by where it is, not by time.
+async function parkInBay(gas, brake) {
+  await pedal(gas, async () => (await carZ()) > 3);
+  console.log(`   braking at z ${(await carZ()).toFixed(2)}`);
+  await pedal(brake, stopped);
+  for (let tries = 0; tries < 12; ++tries) {
+    const z = await carZ();
+    console.log(`   the car stands at z ${z.toFixed(2)}`);
+    if (Math.abs(z - 9) < 1) return;
+    await pedal(z < 9 ? gas : brake, () => sleep(150).then(() => true));
+    await pedal(z < 9 ? brake : gas, stopped);
+  }
+  throw new Error(`the car could not be parked: it stands at z ${(await carZ()).toFixed(2)}`);
+}
+
 async function frameRate(seconds) {
   return tools.evaluate(`new Promise((resolve) => {
     let frames = 0; const start = performance.now();
@@ -202,18 +236,9 @@ async function main() {
     const wheel = await place('SteeringWheel'), gas = await place('GasPedal'),
           brake = await place('BrakePedal');
     await touch('down', 1, wheel);
-    await touch('down', 2, gas);
     await screenshot('level1.png');
-    // The bay runs from z 5.5 to 12.5; braking from full speed takes about 4 m.
-    await until('the car near the bay', async () => (await position('PlayerCar'))[2] > kBrakeAt, 60);
-    await touch('up', 2, gas);
-    await touch('down', 3, brake);
-    console.log(`   braking at z ${(await position('PlayerCar'))[2].toFixed(2)}`);
-    await until('the level passed', () => place('FinishPanel'), 30).catch(async (error) => {
-      console.log(`   the car stopped at z ${(await position('PlayerCar'))[2].toFixed(2)}`);
-      throw error;
-    });
-    await touch('up', 3, brake);
+    await parkInBay(gas, brake);
+    await until('the level passed', () => place('FinishPanel'), 30);
     await touch('up', 1, wheel);
     const levelRate = await frameRate(3);
     await screenshot('level1-passed.png');

@@ -148,8 +148,10 @@ void LevelManager::Pass() {
   state_ = State::Passed;
   const std::string index = std::to_string(levelIndex_);
   Preferences::SetInt(CompletedKey + index, 1);
-  // Three hits earn nothing, and leave the stars of an earlier run in place.
-  if (hits_ < 3) Preferences::SetInt(StarKey + index, 3 - hits_);
+  // Like the time, the stars are the best run's: a worse run leaves them, and three hits
+  // earn none.
+  const int stars = 3 - hits_;
+  if (stars > Preferences::GetInt(StarKey + index, 0)) Preferences::SetInt(StarKey + index, stars);
   const ClockTime left = SplitClock(stoppedLeft_);
   const float bestMinutes = Preferences::GetFloat(MinutesKey + index);
   const float bestSeconds = Preferences::GetFloat(SecondsKey + index);

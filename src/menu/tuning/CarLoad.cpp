@@ -54,11 +54,21 @@ void CarLoad::BeforeFirstFrame() {
   TuningWindowsEvents::OnCollapseWindowActivated.Subscribe(this, &CarLoad::CollapseWindowActivated);
   TuningWindowsEvents::OnNeonWindowActivated.Subscribe(this, &CarLoad::NeonWindowActivated);
   TuningWindowsEvents::OnGlassWindowActivated.Subscribe(this, &CarLoad::GlassWindowActivated);
+  _setUpPending = true;
+  StartRoutine(SetUp());
+}
+
+// Hiding the model stops its routines: a car browsed past in the garage in less than the
+// set-up's wait would otherwise never get its rims, stance and tint.
+void CarLoad::OnEnabled() {
+  if (!_setUpPending) return;
+  StopAllRoutines();
   StartRoutine(SetUp());
 }
 
 engine::Routine CarLoad::SetUp() {
   co_await engine::WaitSeconds{0.1};
+  _setUpPending = false;
   UpdateWheel(Preferences::GetInt(CarKey(WheelKey, _index)), _index);
   UpdateCollapse(Preferences::GetFloat(CarKey(CollapseKey, _index)),
                  Preferences::GetFloat(CarKey(CamberKey, _index)), _index);

@@ -1,6 +1,7 @@
 #pragma once
 // Gives one car model the look bought for its car: paint and neon as it starts, rims,
-// stance, camber and tint a tenth of a second later. In the garage it also follows the
+// stance, camber and tint a tenth of a second later (a tenth of a second after it is next
+// shown, if it was hidden before then). In the garage it also follows the
 // tuning shops live: when a shop's window opens, the model joins that shop's preview
 // event (once), and applies every preview meant for its own car index. It writes only
 // the car's factory paint ("DH", "DS", "DV"), which the paint shop falls back to.
@@ -33,6 +34,7 @@ class CarLoad : public engine::Component {
   explicit CarLoad(int index) : _index(index) {}
 
   void BeforeFirstFrame() override;
+  void OnEnabled() override;
   void OnDestroyed() override;
 
   // Child 0, then its child 0: looked up anew on each call.
@@ -65,6 +67,8 @@ class CarLoad : public engine::Component {
   engine::SceneObject* _body = nullptr;
   std::array<engine::SceneObject*, 4> _wheelParents{};
   engine::Vec3 _startBody{0, 0, 0};
+  // Set from the start of the set-up routine until it has applied the look.
+  bool _setUpPending = false;
   // The shop events this model joined, left again when it is destroyed.
   std::vector<Korvane::ChannelBase*> _joined;
 };

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "app/scenario/Commands.h"
@@ -48,6 +49,31 @@ TEST(CommandRegistryTest, AWordCanBeRegisteredOnlyOnce) {
   EXPECT_THROW(RegisterScenarioCommand("click", "click PATH", Nothing), std::logic_error);
   EXPECT_THROW(RegisterScenarioCheck("text", "expect text", Nothing), std::logic_error);
   EXPECT_THROW(RegisterScenarioCommand("expect", "expect", Nothing), std::logic_error);
+}
+
+TEST(CommandRegistryTest, AUsageListsItsFormsApartWithABar) {
+  const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+      {"click PATH", {"click PATH"}},
+      {"clock set TIME | clock add SECONDS", {"clock set TIME", "clock add SECONDS"}},
+      // A bar inside a word is a choice within one form.
+      {"expect banner shown|hidden", {"expect banner shown|hidden"}},
+      {"ads finish | ads close | ads x|y", {"ads finish", "ads close", "ads x|y"}},
+  };
+  for (const auto& [usage, forms] : cases) EXPECT_EQ(UsageForms(usage), forms) << usage;
+}
+
+TEST(CommandRegistryTest, ListsEveryCommandThenEveryCheck) {
+  RegisterScenarioCommands();
+  std::vector<std::string> usages;
+  for (const ScenarioCommand* command : RegisteredScenarioCommands())
+    usages.push_back(command->usage);
+  EXPECT_THAT(usages, ::testing::Contains("click PATH"));
+  EXPECT_THAT(usages, ::testing::Contains("expect shown PATH"));
+  const auto firstCheck = std::find_if(usages.begin(), usages.end(), [](const std::string& usage) {
+    return usage.starts_with("expect ");
+  });
+  EXPECT_TRUE(std::all_of(firstCheck, usages.end(),
+                          [](const std::string& usage) { return usage.starts_with("expect "); }));
 }
 
 }  // namespace

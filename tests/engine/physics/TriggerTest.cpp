@@ -282,5 +282,37 @@ TEST_F(TriggerTest, RestingCollidersMovedOrReshapedByGameCodeReachTheTrigger) {
   }
 }
 
+// A prop at rest keeps its overlaps from step to step; whatever comes near or leaves
+// while it sleeps must still be seen, and so must a body that falls asleep inside it
+// and is then woken and pushed out.
+TEST_F(TriggerTest, ASleepingPropsTriggerSeesBodiesComeRestAndGo) {
+  engine::SceneObject* prop = nullptr;
+  Load("Yard", [&](engine::Scene& scene) {
+    car = &scene.CreateRoot("Car");
+    car->GetTransform().SetPosition({-6, 0, 0});
+    body = &car->AddComponent<engine::Rigidbody>();
+    body->useGravity = false;  // glides without friction
+    car->AddComponent<engine::BoxCollider>(Vec3(1, 1, 1), Vec3(0, 0.5f, 0));
+    car->AddComponent<ContactProbe>("car");
+    prop = &scene.CreateRoot("Bin");
+    prop->AddComponent<engine::Rigidbody>();
+    prop->AddComponent<engine::BoxCollider>(Vec3(0.5f, 0.5f, 0.5f), Vec3(0, 0.25f, 0));
+    auto& sphere = prop->AddComponent<engine::SphereCollider>();
+    sphere.isTrigger = true;
+    sphere.radius = 2;
+    prop->AddComponent<ContactProbe>("bin");
+  });
+  Frames(300);  // both fall asleep
+  EXPECT_THAT(TakeJournal(), IsEmpty());
+  car->GetTransform().SetPosition({1.5f, 0, 0});  // teleported in beside the bin
+  Frames(2);
+  EXPECT_THAT(TakeJournal(), ElementsAre("car.enter:Bin", "bin.enter:Car"));
+  Frames(300);  // asleep inside
+  EXPECT_THAT(TakeJournal(), IsEmpty());
+  body->SetVelocity({0, 0, 6});  // woken and sent away
+  Frames(120);
+  EXPECT_THAT(TakeJournal(), ElementsAre("car.leave:Bin", "bin.leave:Car"));
+}
+
 }  // namespace
 }  // namespace test

@@ -12,6 +12,7 @@ namespace {
 
 using engine::PreferenceStore;
 using prefs_test::ReadBytes;
+using prefs_test::RunSql;
 using prefs_test::TempFolder;
 using prefs_test::WriteBytes;
 
@@ -64,6 +65,44 @@ TEST_F(PrefsCommandTest, EmptyStorePrintsNothingOrAnEmptyList) {
   EXPECT_EQ(out_.str(), "");
   EXPECT_EQ(app::RunPrefsCommand(empty.string(), true, out_, err_), 0);
   EXPECT_EQ(nlohmann::json::parse(out_.str()), nlohmann::json::array());
+}
+
+// What the game opens as an empty store is listed as one, and nothing is created beside it.
+TEST_F(PrefsCommandTest, EmptyFileOrDatabaseWithoutTablesIsListedAsEmpty) {
+  const auto noTables = folder_ / "no-tables.db";
+  RunSql(noTables, "CREATE TABLE t(x); DROP TABLE t;");
+  const auto empty = folder_ / "empty.db";
+  WriteBytes(empty, "");
+  for (const auto& path : {empty, noTables}) {
+    SCOPED_TRACE(path.string());
+    const std::string before = ReadBytes(path);
+    std::ostringstream out, err, json;
+    EXPECT_EQ(app::RunPrefsCommand(path.string(), false, out, err), 0);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err.str(), "");
+    EXPECT_EQ(app::RunPrefsCommand(path.string(), true, json, err), 0);
+    EXPECT_EQ(json.str(), "[]\n");
+    EXPECT_EQ(ReadBytes(path), before);
+  }
+  EXPECT_EQ(folder_.Names(), (std::vector<std::string>{"empty.db", "no-tables.db", "prefs.db"}));
+}
+
+// The store never makes links: one whose target is not a database leads to some other
+// program's file, not to a damaged store.
+TEST_F(PrefsCommandTest, LinkToAFileThatIsNotAStoreIsNotAPreferencesStore) {
+  const auto text = folder_ / "notes.txt";
+  WriteBytes(text, "definitely not a database");
+  const auto link = folder_ / "link.db";
+  std::filesystem::create_symlink(text, link);
+  std::ostringstream out, err;
+  EXPECT_EQ(app::RunPrefsCommand(link.string(), false, out, err), 1);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_NE(err.str().find("file '" + link.string() + "' is not a preferences store"),
+            std::string::npos)
+      << err.str();
+  EXPECT_EQ(err.str().find("corrupt"), std::string::npos) << err.str();
+  EXPECT_EQ(ReadBytes(text), "definitely not a database");
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
 }
 
 TEST_F(PrefsCommandTest, DamagedOrMissingFileIsAnErrorThatLeavesTheFileAlone) {

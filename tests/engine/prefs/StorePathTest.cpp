@@ -7,7 +7,10 @@
 
 namespace {
 
-constexpr const char* kVariables[] = {"PARKING_GAME_STORE", "XDG_DATA_HOME", "HOME"};
+// A program of no name in particular: the engine knows none.
+const engine::StoreLocation kToy{.variable = "TOY_STORE", .folder = "toy"};
+
+constexpr const char* kVariables[] = {"TOY_STORE", "XDG_DATA_HOME", "HOME"};
 
 // Sets the variables for one case and puts the old values back afterwards.
 class ScopedEnvironment {
@@ -37,37 +40,40 @@ struct PathCase {
 
 TEST(ResolveStorePath, PicksTheFirstPlaceGiven) {
   const std::map<std::string, std::string> all = {
-      {"PARKING_GAME_STORE", "/env/store.db"}, {"XDG_DATA_HOME", "/xdg"}, {"HOME", "/home/p"}};
+      {"TOY_STORE", "/env/store.db"}, {"XDG_DATA_HOME", "/xdg"}, {"HOME", "/home/p"}};
   const std::vector<PathCase> cases = {
       {"option first", "cli.db", all, "cli.db"},
       {"then the variable", std::nullopt, all, "/env/store.db"},
       {"then the data home",
        std::nullopt,
        {{"XDG_DATA_HOME", "/xdg"}, {"HOME", "/home/p"}},
-       "/xdg/parking-game/prefs.db"},
-      {"then home",
-       std::nullopt,
-       {{"HOME", "/home/p"}},
-       "/home/p/.local/share/parking-game/prefs.db"},
+       "/xdg/toy/prefs.db"},
+      {"then home", std::nullopt, {{"HOME", "/home/p"}}, "/home/p/.local/share/toy/prefs.db"},
       {"empty values count as unset",
        "",
-       {{"PARKING_GAME_STORE", ""}, {"XDG_DATA_HOME", ""}, {"HOME", "/home/p"}},
-       "/home/p/.local/share/parking-game/prefs.db"},
+       {{"TOY_STORE", ""}, {"XDG_DATA_HOME", ""}, {"HOME", "/home/p"}},
+       "/home/p/.local/share/toy/prefs.db"},
       {"relative data home is ignored",
        std::nullopt,
        {{"XDG_DATA_HOME", "data"}, {"HOME", "/home/p"}},
-       "/home/p/.local/share/parking-game/prefs.db"},
+       "/home/p/.local/share/toy/prefs.db"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     ScopedEnvironment environment(c.environment);
-    EXPECT_EQ(engine::ResolveStorePath(c.option), std::filesystem::path(c.expected));
+    EXPECT_EQ(engine::ResolveStorePath(c.option, kToy), std::filesystem::path(c.expected));
   }
 }
 
 TEST(ResolveStorePath, FailsWhenNothingGivesAPlace) {
   ScopedEnvironment environment({});
-  EXPECT_THROW(engine::ResolveStorePath(std::nullopt), std::runtime_error);
+  try {
+    engine::ResolveStorePath(std::nullopt, kToy);
+    ADD_FAILURE() << "no place, yet a path";
+  } catch (const std::runtime_error& error) {
+    EXPECT_STREQ(error.what(),
+                 "cannot tell where to keep preferences: set TOY_STORE, XDG_DATA_HOME or HOME");
+  }
 }
 
 }  // namespace

@@ -45,6 +45,7 @@ TEST_F(DriverControlsTest, EachSchemeShowsItsOwnOnScreenControls) {
     for (engine::Component* arrowPart : std::vector<engine::Component*>{
              controls.leftArrow, controls.rightArrow, controls.gasButton, controls.brakeButton})
       EXPECT_EQ(Shown(arrowPart), c.arrows) << arrowPart->Object().Name();
+    EXPECT_EQ(Shown(controls.handbrakeButton), c.wheel || c.arrows);
     EXPECT_EQ(Warned("no control scheme"), c.warned);
   }
 }
@@ -203,11 +204,52 @@ TEST_F(DriverControlsTest, ArrowButtonsSteerAndDriveAndHiddenControlsTakeNoPress
   Press(kBrakeButton);
   ExpectInput(car->input, {.brake = 1});
   Release();
+  Press(kHandbrake);
+  EXPECT_TRUE(car->input.handbrake);
+  Release();
   // The pedals are hidden in this scheme: where the gas pedal would be, nothing is held.
   Press(kGasPedal);
   EXPECT_FLOAT_EQ(car->input.throttle, 0);
   EXPECT_FALSE(controls.gasPedal->Held());
   Release();
+}
+
+// Each finger is its own press: one holds the gas pedal, one turns the wheel, a third
+// pulls the hand-brake, and lifting one lets go of its own control only.
+TEST_F(DriverControlsTest, ThreeFingersHoldThePedalTurnTheWheelAndPullTheHandbrake) {
+  SaveScheme(0);
+  LoadDriving();
+  Frames(1);
+  Input::TouchDown(1, kGasPedal);
+  Input::TouchDown(2, kWheel + engine::Vec2(0, 80));
+  Frames(1);
+  Input::TouchMove(2, kWheel + engine::Vec2(80, 0));
+  Input::TouchDown(3, kHandbrake);
+  Frames(1);
+  ExpectInput(car->input, {.throttle = 1, .steer = 0.5f, .handbrake = true});
+  Input::TouchUp(3);
+  Frames(1);
+  EXPECT_FALSE(car->input.handbrake);
+  EXPECT_FLOAT_EQ(car->input.throttle, 1);
+  EXPECT_TRUE(controls.steeringWheel->Grabbed());
+  Input::TouchUp(1);
+  Frames(1);
+  EXPECT_FLOAT_EQ(car->input.throttle, 0);
+  EXPECT_TRUE(controls.steeringWheel->Grabbed());
+  Input::TouchUp(2);
+  Frames(1);
+  EXPECT_FALSE(controls.steeringWheel->Grabbed());
+
+  // Two fingers on one pedal: it stays down until the last one lifts.
+  Input::TouchDown(4, kGasPedal);
+  Input::TouchDown(5, kGasPedal + engine::Vec2(10, 10));
+  Frames(1);
+  Input::TouchUp(4);
+  Frames(1);
+  EXPECT_FLOAT_EQ(car->input.throttle, 1);
+  Input::TouchUp(5);
+  Frames(1);
+  EXPECT_FLOAT_EQ(car->input.throttle, 0);
 }
 
 TEST_F(DriverControlsTest, TheWheelTurnsWithThePointerAroundItsCentreAndTurnsBack) {

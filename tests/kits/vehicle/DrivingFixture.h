@@ -1,6 +1,6 @@
 #pragma once
 // A small driving scene: a canvas with every on-screen control (wheel, pedals, arrow and
-// pedal buttons) under one group, the input component, and the player's car (tagged
+// pedal buttons, hand-brake) under one group, the input component, and the player's car (tagged
 // "Player", with a controller and a body) standing still at the origin facing +z.
 #include <gtest/gtest.h>
 
@@ -28,7 +28,8 @@ class DrivingFixture : public UiFixture {
  protected:
   // Screen centres of the controls (the canvas is 1280 x 720, one pixel per unit).
   static constexpr engine::Vec2 kWheel{200, 200}, kGasPedal{1200, 150}, kBrakePedal{1080, 150},
-      kLeft{100, 400}, kRight{250, 400}, kGasButton{1200, 400}, kBrakeButton{1050, 400};
+      kLeft{100, 400}, kRight{250, 400}, kGasButton{1200, 400}, kBrakeButton{1050, 400},
+      kHandbrake{1100, 600};
   static constexpr float kWheelRadius = 100;
 
   void SetUp() override {
@@ -59,6 +60,7 @@ class DrivingFixture : public UiFixture {
       controls.rightArrow = &Hold(*group, "Right", kRight);
       controls.gasButton = &Hold(*group, "GasButton", kGasButton);
       controls.brakeButton = &Hold(*group, "BrakeButton", kBrakeButton);
+      controls.handbrakeButton = &Hold(*group, "HandbrakeButton", kHandbrake);
       this->controls = controls;
       input = &scene.CreateRoot("Input").AddComponent<Input>(controls);
       if (withCar) AddCar(scene);

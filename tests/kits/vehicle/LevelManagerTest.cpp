@@ -96,16 +96,19 @@ TEST_F(LevelManagerTest, ACarDrivenIntoAConeIsCountedOnceByThePhysics) {
   EXPECT_EQ(manager->GetState(), State::Running);
 }
 
-// Stars by hits, with an earlier result of 1 star in the store.
-TEST_F(LevelManagerTest, PassStoresStarsByHitsAndLeavesThemForThreeHits) {
+// Stars by hits (3 for none, 2, 1, none for three), against an earlier result: the better
+// of the two is kept, as the best time is.
+TEST_F(LevelManagerTest, PassKeepsTheBetterOfTheStoredAndTheNewStars) {
   const struct {
+    int stored;  // 0: none stored
     int hits;
     int stars;
-  } cases[] = {{0, 3}, {1, 2}, {2, 1}, {3, 1}};
+  } cases[] = {{0, 0, 3}, {0, 1, 2}, {0, 2, 1}, {0, 3, 0}, {1, 0, 3}, {1, 1, 2},
+               {1, 2, 1}, {1, 3, 1}, {3, 1, 3}, {3, 2, 3}, {2, 2, 2}, {2, 0, 3}};
   for (const auto& c : cases) {
-    SCOPED_TRACE("hits " + std::to_string(c.hits));
+    SCOPED_TRACE("stored " + std::to_string(c.stored) + ", hits " + std::to_string(c.hits));
     Preferences::ResetForTests();
-    Preferences::SetInt("Star0", 1);
+    if (c.stored) Preferences::SetInt("Star0", c.stored);
     LoadLevel();
     for (int i = 0; i < c.hits; ++i) {
       Hit(*coneA);
