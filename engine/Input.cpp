@@ -25,6 +25,13 @@ std::vector<int> Input::ActivePointers() {
   return ids;
 }
 
+bool Input::AnyPressedThisFrame() {
+  if (!keysPressed_.empty()) return true;
+  for (const PointerState& pointer : pointers_)
+    if (pointer.pressed) return true;
+  return false;
+}
+
 void Input::Press(int id) {
   PointerState& pointer = pointers_[id];
   if (!pointer.held) pointer.pressed = true;

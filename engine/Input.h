@@ -38,9 +38,12 @@ class Input {
   static bool KeyHeld(const std::string& key) { return keysHeld_.contains(key); }
   static bool KeyPressedThisFrame(const std::string& key) { return keysPressed_.contains(key); }
   static bool KeyReleasedThisFrame(const std::string& key) { return keysReleased_.contains(key); }
+  // Any key or pad button, or any pointer, pressed in this frame.
+  static bool AnyPressedThisFrame();
   // A gamepad's analogue controls: "LeftStickX" and "LeftStickY" in -1..1 (right and up
   // positive), "LeftTrigger" and "RightTrigger" in 0..1; 0 when no pad reports them. The
-  // d-pad and buttons arrive as keys ("DPadLeft", "DPadRight", "DPadUp", "DPadDown", "PadA").
+  // d-pad and buttons arrive as keys ("DPadLeft", "DPadRight", "DPadUp", "DPadDown", "PadA" ..
+  // "PadY").
   static float Axis(const std::string& name);
 
   static Vec2 ScreenSize() { return screen_; }

@@ -32,27 +32,32 @@ add_source_entry() {
   if apt-cache showsrc bullet 2>/dev/null | grep -q "^Version: $BULLET_VERSION$"; then return; fi
   if [ "$(id -u)" -ne 0 ]; then
     echo "error: apt has no deb-src entry for bullet $BULLET_VERSION; as root this script adds" >&2
-    echo "$entry for the archive of /etc/apt/sources.list.d/debian.sources" >&2
+    echo "$entry for the archive the machine installs from" >&2
     exit 1
   fi
-  sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources >"$entry"
+  if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+    sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources >"$entry"
+  else
+    sed -n 's/^deb /deb-src /p' /etc/apt/sources.list >"${entry%.sources}.list"
+  fi
   apt-get update -qq
 }
 
-# Unpacks `package` of `version` from Debian's source archive into $deps_dir/src.
+# Unpacks `package` of `version` (pinned as `setting` above) from Debian's source archive
+# into $deps_dir/src.
 fetch_source() {
-  local package=$1 version=$2
+  local package=$1 version=$2 setting=$3
   local found
   found=$(apt-cache showsrc "$package" | sed -n 's/^Version: //p' | tr '\n' ' ')
   if ! grep -qw -- "$version" <<<"$found"; then
     echo "error: the web build is pinned to the source package $package $version," >&2
-    echo "but the archive offers: ${found:-nothing}. Update ${package^^}_VERSION in $0" >&2
+    echo "but the archive offers: ${found:-nothing}. Update $setting in scripts/web.sh" >&2
     echo "after checking the game against the new version." >&2
     exit 1
   fi
   mkdir -p "$deps_dir/src"
   (cd "$deps_dir/src" && rm -rf "$package-$version" && mkdir "$package-$version" &&
-    cd "$package-$version" && apt-get source -qq --download-only "$package=$version" 2>/dev/null &&
+    cd "$package-$version" && apt-get source -qq --download-only "$package=$version" &&
     dpkg-source --no-check -x ./*.dsc tree >/dev/null)
 }
 
@@ -60,7 +65,7 @@ build_bullet() {
   local stamp=$deps_dir/bullet-$BULLET_VERSION.done
   [ -f "$stamp" ] && return
   echo "== Bullet $BULLET_VERSION for the web"
-  fetch_source bullet "$BULLET_VERSION"
+  fetch_source bullet "$BULLET_VERSION" BULLET_VERSION
   emcmake cmake -Wno-dev -S "$deps_dir/src/bullet-$BULLET_VERSION/tree" -B "$deps_dir/bullet-build" -G Ninja \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$PWD/$deps_dir/prefix" \
     -DBUILD_BULLET2_DEMOS=OFF -DBUILD_CPU_DEMOS=OFF -DBUILD_OPENGL3_DEMOS=OFF -DBUILD_EXTRAS=OFF \
@@ -82,7 +87,7 @@ build_sqlite() {
   local stamp=$deps_dir/sqlite-$SQLITE_VERSION.done
   [ -f "$stamp" ] && return
   echo "== SQLite $SQLITE_VERSION for the web"
-  fetch_source sqlite3 "$SQLITE_VERSION"
+  fetch_source sqlite3 "$SQLITE_VERSION" SQLITE_VERSION
   local tree=$PWD/$deps_dir/src/sqlite3-$SQLITE_VERSION/tree
   mkdir -p "$deps_dir/sqlite-gen"
   (cd "$deps_dir/sqlite-gen" && "$tree/configure" --disable-tcl >/dev/null && make -s sqlite3.c >/dev/null)

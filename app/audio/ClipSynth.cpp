@@ -123,6 +123,21 @@ std::vector<float> Coin(float length, int sampleRate) {
   });
 }
 
+// A parking sensor's pip: a pure high note, soft at both ends so it does not click.
+std::vector<float> SensorBeep(float length, int sampleRate) {
+  return Sample(length, sampleRate, [&](double t) {
+    const double edges = std::clamp(std::min(t, length - t) / 0.005, 0.0, 1.0);
+    return static_cast<float>(std::sin(kTau * 1850 * t) * edges);
+  });
+}
+
+// The same note held, for the steady tone of an obstacle right at the bumper.
+std::vector<float> SensorTone(float length, int sampleRate) {
+  const double hz = WholeCycles(1850, length);
+  return Sample(length, sampleRate,
+                [&](double t) { return static_cast<float>(std::sin(kTau * hz * t)); });
+}
+
 std::vector<float> Tone(float length, int sampleRate) {
   return Sample(length, sampleRate, [&](double t) {
     return static_cast<float>(std::sin(kTau * 440 * t) * Strike(t, 0.3, length));
@@ -136,6 +151,8 @@ std::vector<float> SynthesiseClip(const std::string& name, float length, int sam
   if (name == kScreechClip) return Screech(length, sampleRate);
   if (name == kClickClip) return Click(length, sampleRate);
   if (name == kCoinClip) return Coin(length, sampleRate);
+  if (name == kSensorBeepClip) return SensorBeep(length, sampleRate);
+  if (name == kSensorToneClip) return SensorTone(length, sampleRate);
   const std::size_t hit = name.rfind("Hit");
   if (hit != std::string::npos && hit > 0 && hit + 3 < name.size() &&
       std::all_of(name.begin() + hit + 3, name.end(), [](char c) { return c >= '0' && c <= '9'; }))

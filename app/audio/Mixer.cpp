@@ -23,12 +23,20 @@ struct KnownClip {
 };
 // What the game's content plays (the cars and the props) and the window's own sounds.
 constexpr KnownClip kKnownClips[] = {
-    {"EngineLoop", 2.0f},       {kScreechClip, kScreechLength},
-    {kClickClip, kClickLength}, {kCoinClip, kCoinLength},
-    {"BinHit1", 0.4f},          {"BinHit2", 0.5f},
-    {"BinHit3", 0.6f},          {"HydrantHit1", 0.4f},
-    {"HydrantHit2", 0.5f},      {"HydrantHit3", 0.6f},
-    {"CrateHit1", 0.4f},        {"CrateHit2", 0.5f},
+    {"EngineLoop", 2.0f},
+    {kScreechClip, kScreechLength},
+    {kClickClip, kClickLength},
+    {kCoinClip, kCoinLength},
+    {kSensorBeepClip, kSensorBeepLength},
+    {kSensorToneClip, kSensorToneLength},
+    {"BinHit1", 0.4f},
+    {"BinHit2", 0.5f},
+    {"BinHit3", 0.6f},
+    {"HydrantHit1", 0.4f},
+    {"HydrantHit2", 0.5f},
+    {"HydrantHit3", 0.6f},
+    {"CrateHit1", 0.4f},
+    {"CrateHit2", 0.5f},
     {"CrateHit3", 0.6f},
 };
 

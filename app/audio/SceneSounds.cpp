@@ -6,6 +6,7 @@
 
 #include "app/audio/ClipSynth.h"
 #include "engine/Scene.h"
+#include "engine/Time.h"
 #include "engine/graphics/AudioSource.h"
 #include "engine/graphics/Camera.h"
 #include "engine/physics/Rigidbody.h"
@@ -40,6 +41,7 @@ std::vector<Sound> SceneSounds::Collect(engine::Scene* scene) {
   if (scene) {
     AddSources(*scene, sounds);
     AddScreeches(*scene, sounds);
+    beeps_.Collect(*scene, engine::Time::Now(), sounds);
   }
   return sounds;
 }

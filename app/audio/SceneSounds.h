@@ -1,10 +1,11 @@
 #pragma once
 // What the active scene sounds like this frame, read from the engine's state: every audio
-// source (a spatial one quieter the farther it is from the main camera) and a screech from
-// each car whose tyres slide sideways. The scene decides what else sounds: the clicks and
-// the payout coin are audio sources that content places.
+// source (a spatial one quieter the farther it is from the main camera), a screech from
+// each car whose tyres slide sideways and the parking sensors' beeps. The scene decides
+// what else sounds: the clicks and the payout coin are audio sources that content places.
 #include <vector>
 
+#include "app/audio/SensorBeeps.h"
 #include "app/audio/Sound.h"
 
 namespace engine {
@@ -28,6 +29,8 @@ class SceneSounds {
  private:
   void AddSources(engine::Scene& scene, std::vector<Sound>& sounds) const;
   void AddScreeches(engine::Scene& scene, std::vector<Sound>& sounds) const;
+
+  SensorBeeps beeps_;
 };
 
 }  // namespace app::audio

@@ -186,6 +186,20 @@ void Road(Surface& surface, const PixelBox& box, const PixelBox& clip, const Col
   }
 }
 
+// A parking sensor's arc: a band bowed away from the car (`bow` -1 up, 1 down on the
+// screen, whose y grows downwards) whose ends touch the box's lower (upper) corners.
+void Arc(Surface& surface, const PixelBox& box, const PixelBox& clip, const Color& color,
+         float bow) {
+  // A little over half the height, so the crown covers the middle of the box.
+  const float band = std::max(2.0f, box.Height() * 0.55f);
+  const float rise = box.Height() - band;  // from the ends' middle to the crown's
+  const float half = box.Width() / 2;
+  const float radius = (half * half + rise * rise) / (2 * std::max(rise, 1.0f));
+  const float crown = bow < 0 ? box.top + band / 2 : box.bottom - band / 2;
+  const Vec2 center{box.Center().x, crown - bow * radius};
+  FillShape(surface, box, clip, color, Outline(Circle(center, radius), band));
+}
+
 const std::map<std::string, Painter>& Styles() {
   using namespace std::placeholders;
   static const std::map<std::string, Painter> styles = {
@@ -206,6 +220,8 @@ const std::map<std::string, Painter>& Styles() {
       {"rim-c", std::bind(RimPicture, _1, _2, _3, _4, 3, 0.40f)},
       {"rim-d", std::bind(RimPicture, _1, _2, _3, _4, 8, 0.14f)},
       {"road", Road},
+      {"arc-up", std::bind(Arc, _1, _2, _3, _4, -1.0f)},
+      {"arc-down", std::bind(Arc, _1, _2, _3, _4, 1.0f)},
   };
   return styles;
 }

@@ -53,6 +53,12 @@ std::optional<std::string> PadButtonName(Uint8 button) {
       return "DPadDown";
     case SDL_CONTROLLER_BUTTON_A:
       return "PadA";
+    case SDL_CONTROLLER_BUTTON_B:
+      return "PadB";
+    case SDL_CONTROLLER_BUTTON_X:
+      return "PadX";
+    case SDL_CONTROLLER_BUTTON_Y:
+      return "PadY";
     default:
       return std::nullopt;
   }

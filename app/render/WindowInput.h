@@ -13,8 +13,9 @@
 //
 // Gamepads (SDL's game-controller interface) are opened when they connect and closed when
 // they go: the left stick and the triggers become the axes "LeftStickX", "LeftStickY" (up
-// positive), "LeftTrigger" and "RightTrigger"; the d-pad and A the keys "DPadLeft",
-// "DPadRight", "DPadUp", "DPadDown" and "PadA". A pad that goes lets go of everything.
+// positive), "LeftTrigger" and "RightTrigger"; the d-pad and the A, B, X and Y buttons
+// the keys "DPadLeft", "DPadRight", "DPadUp", "DPadDown", "PadA", "PadB", "PadX" and
+// "PadY". A pad that goes lets go of everything.
 #include <SDL2/SDL_events.h>
 #include <SDL2/SDL_gamecontroller.h>
 

@@ -181,6 +181,7 @@ void WorldPainter::Draw(engine::Scene& scene, int width, int height) {
   glDepthFunc(GL_LESS);
   DrawOpaque(view);
   DrawGroundPatches(scene, view);
+  guideLines_.Draw(scene, view.viewProjection);
   DrawParticles(scene, view);
   DrawSeeThrough(view);
 

@@ -2,11 +2,13 @@
 // The 3D view of a scene from its main camera, drawn with GL into the bound framebuffer,
 // one pass after another: the camera's background, the opaque parts of every active mesh
 // renderer under a directional light, patches on the ground (a soft shadow under each
-// car, projectors as a glow), particles, and the see-through parts last, farthest first.
+// car, projectors as a glow), a reversing car's guide lines, particles, and the
+// see-through parts last, farthest first.
 #include <glm/mat4x4.hpp>
 #include <vector>
 
 #include "app/render/GlObjects.h"
+#include "app/render/GuideLinePainter.h"
 #include "app/render/MeshBuffers.h"
 #include "app/render/Particles.h"
 #include "engine/Color.h"
@@ -76,6 +78,7 @@ class WorldPainter {
   GlBuffer patchVertices_;
   std::vector<PatchVertex> dots_;  // kept between frames, so drawing dots allocates nothing
   MeshBuffers meshes_;
+  GuideLinePainter guideLines_;
 };
 
 }  // namespace app::render

@@ -69,12 +69,47 @@ void Drive(const Arguments& args, ScenarioContext& context) {
   Car(context).scriptedInput = drive;
 }
 
+// `car gap front|rear PATH METRES`: square on to the face of PATH's box that faces the
+// car most, in the middle of it, that end of the car METRES from it.
+void Gap(const Arguments& args, ScenarioContext& context) {
+  args.Expect(4);
+  const std::string& end = args.Text(1);
+  if (end != "front" && end != "rear") args.Fail("say front or rear");
+  const engine::SceneObject& object = context.Resolve(args.Text(2));
+  const auto* box = object.GetComponent<engine::BoxCollider>();
+  if (!box) throw ScriptError(Quote(object.Path()) + " has no box collider");
+  const float gap = args.Float(3);
+  if (gap < 0) args.Fail("a gap cannot be negative");
+  vehicle::CarController& car = Car(context);
+  auto* body = car.GetComponent<engine::Rigidbody>();
+  const auto* shell = car.GetComponent<engine::BoxCollider>();
+  if (!body || !shell) throw ScriptError(Quote(car.Object().Path()) + " has no body or shell");
+
+  const engine::Transform& frame = object.GetTransform();
+  const engine::Vec3 centre = frame.TransformPoint(box->center);
+  const engine::Vec3 half = box->size * frame.LocalScale() * 0.5f;
+  const engine::Vec3 toCar = car.GetTransform().Position() - centre;
+  const float alongX = glm::dot(toCar, frame.Right()), alongZ = glm::dot(toCar, frame.Forward());
+  const bool xFace = std::abs(alongX) / half.x > std::abs(alongZ) / half.z;
+  engine::Vec3 out = xFace ? frame.Right() * (alongX < 0 ? -1.0f : 1.0f)
+                           : frame.Forward() * (alongZ < 0 ? -1.0f : 1.0f);
+  out = glm::normalize(engine::Vec3(out.x, 0, out.z));
+  const bool front = end == "front";
+  const float bumper =
+      front ? shell->center.z + shell->size.z / 2 : -(shell->center.z - shell->size.z / 2);
+  const engine::Vec3 at = centre + out * ((xFace ? half.x : half.z) + gap + bumper);
+  const engine::Vec3 facing = front ? -out : out;
+  const float yaw = glm::degrees(std::atan2(facing.x, facing.z));
+  body->PlaceAtRest({at.x, 0, at.z}, engine::QuatFromEuler({0, yaw, 0}));
+}
+
 void CarCommand(const Arguments& args, ScenarioContext& context) {
-  if (args.Size() == 0) args.Fail("say `place` or `drive`");
+  if (args.Size() == 0) args.Fail("say `place`, `drive` or `gap`");
   const std::string& what = args.Text(0);
   if (what == "place") return Place(args, context);
   if (what == "drive") return Drive(args, context);
-  args.Fail("unknown car command " + Quote(what) + "; say `place` or `drive`");
+  if (what == "gap") return Gap(args, context);
+  args.Fail("unknown car command " + Quote(what) + "; say `place`, `drive` or `gap`");
 }
 
 void Upright(const Arguments& args, ScenarioContext& context) {
@@ -100,8 +135,10 @@ void Speed(const Arguments& args, ScenarioContext& context) {
 }  // namespace
 
 void RegisterCarCommands() {
-  RegisterScenarioCommand("car", "car place X Z YAW [ROLL] | car drive THROTTLE STEER BRAKE",
-                          CarCommand);
+  RegisterScenarioCommand(
+      "car",
+      "car place X Z YAW [ROLL] | car drive THROTTLE STEER BRAKE | car gap front|rear PATH METRES",
+      CarCommand);
   RegisterScenarioCheck("car-upright", "expect car-upright", Upright);
   RegisterScenarioCheck("car-speed", "expect car-speed MIN MAX", Speed);
 }

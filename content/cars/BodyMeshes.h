@@ -1,17 +1,18 @@
 #pragma once
-// The shapes of a car's body, in a unit box that the renderer scales to each car: a
-// lofted lower body (part 0 its sides and ends, part 1 its hood, roof line and deck) and
-// the cabin's greenhouse, narrower and shorter at the top than at its base.
+// The meshes of each body style, in metres on the car's axes (BodyStyles.h), built once
+// and shared by every car of the style: the lower body, lofted along its length with
+// arches over the wheels (part 0 its sides, ends and underside, part 1 its top: bonnet,
+// waist and boot lid), and the greenhouse, narrower and shorter at its roof than at its
+// base, around its own centre (GreenhouseCentre) so it can be shrunk in place.
 #include <memory>
 
+#include "content/cars/BodyStyles.h"
 #include "engine/graphics/Mesh.h"
 
 namespace content {
 
-// `bootTop` and `bonnetTop`: the deck's height at the tail and the hood's where it starts
-// to fall to the nose (-0.5..0.5; the waist under the cabin is at 0.5).
-std::shared_ptr<const engine::Mesh> LowerBodyMesh(float bootTop, float bonnetTop);
-// Top face: `topWidth` of the base's width, from `topBack` to `topFront` along z.
-std::shared_ptr<const engine::Mesh> GreenhouseMesh(float topWidth, float topBack, float topFront);
+std::shared_ptr<const engine::Mesh> LowerBodyMesh(BodyStyle style);
+std::shared_ptr<const engine::Mesh> GreenhouseMesh(BodyStyle style);
+engine::Vec3 GreenhouseCentre(const BodyShape& shape);
 
 }  // namespace content

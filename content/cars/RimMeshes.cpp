@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 
 #include <glm/geometric.hpp>
 
@@ -131,7 +132,9 @@ std::array<RimModel, kRimCount> BuildRims() {
   for (int r = 0; r < kRimCount; ++r) {
     const RimStyle& style = kStyles[r];
     const std::string name = "Rim" + std::to_string(r);
-    rims[r] = {std::make_shared<const Mesh>(BuildRim(style)),
+    Mesh mesh = BuildRim(style);
+    mesh.name = name;
+    rims[r] = {std::make_shared<const Mesh>(std::move(mesh)),
                {{name, style.face}, {name + "Lip", style.accent}}};
   }
   return rims;

@@ -2,9 +2,13 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
+#include "content/city/ConnectedWalls.h"
 #include "content/city/Props.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "kits/vehicle/level/BayFeedback.h"
+#include "kits/vehicle/level/Obstacle.h"
 #include "kits/vehicle/level/ParkingArea.h"
 #include "kits/vehicle/level/ParkingLevel.h"
 #include "src/ui/ArrowPointer.h"
@@ -23,6 +27,23 @@ class Namer {
   std::map<std::string, int> counts_;
 };
 
+// The four edge lines over the frame's rim, each coloured by how the car lies in the bay
+// (BayFeedback.h); front is the end the bay faces.
+void AddBayEdges(engine::SceneObject& bay, const std::string& name, engine::Vec2 size) {
+  constexpr float kWidth = 0.15f, kLift = 0.01f;
+  const float endLength = size.x + 2 * kWidth;
+  auto edge = [&](const char* side, engine::Vec2 at, engine::Vec2 extent) {
+    return AddGroundPaint(bay, name + "Edge" + side, {at, 0}, extent, city_colors::kLine, kLift)
+        .GetComponent<engine::MeshRenderer>();
+  };
+  auto& edges = bay.AddComponent<vehicle::BayEdges>();
+  edges.front = edge("Front", {0, (size.y + kWidth) / 2}, {endLength, kWidth});
+  edges.back = edge("Back", {0, -(size.y + kWidth) / 2}, {endLength, kWidth});
+  edges.left = edge("Left", {-(size.x + kWidth) / 2, 0}, {kWidth, size.y});
+  edges.right = edge("Right", {(size.x + kWidth) / 2, 0}, {kWidth, size.y});
+  edges.open = city_colors::kLine;
+}
+
 void BuildTarget(engine::SceneObject& level, const ParkingTargetData& target, int number) {
   const std::string name = "ParkingTarget" + std::to_string(number);
   engine::SceneObject& bay =
@@ -35,6 +56,7 @@ void BuildTarget(engine::SceneObject& level, const ParkingTargetData& target, in
                  city_colors::kLine, -0.01f);
   AddGroundPaint(bay, name + "Front", {{0, target.size.y / 2 - 0.3f}, 0},
                  {target.size.x - 0.4f, 0.25f}, city_colors::kLine, 0.005f);
+  AddBayEdges(bay, name, target.size);
   // A bay seen from the driver's seat is a thin line; the arrow over it shows it from
   // across the lot.
   engine::SceneObject& marker = bay.AddChild("TargetMarker" + std::to_string(number));
@@ -51,14 +73,19 @@ engine::SceneObject& BuildLevel(engine::SceneObject& levels, const LevelData& da
   const std::string prefix = "Level" + std::to_string(number);
   engine::SceneObject& level = levels.AddChild(prefix);
   level.SetActive(false);
-  level.AddComponent<vehicle::ParkingLevel>(data.minutes);
+  level.AddComponent<vehicle::ParkingLevel>(data.minutes, data.title);
 
   BuildTarget(level, data.target, number);
 
   Namer names(prefix);
   engine::SceneObject& obstacles = level.AddChild(prefix + "Obstacles");
-  for (const ObstacleData& obstacle : data.obstacles)
-    AddObstacle(obstacles, names.Next(NameOf(obstacle.kind)), obstacle);
+  const std::vector<int> groups = ConnectedWallGroups(data.obstacles);
+  for (size_t i = 0; i < data.obstacles.size(); ++i) {
+    const ObstacleData& obstacle = data.obstacles[i];
+    AddObstacle(obstacles, names.Next(NameOf(obstacle.kind)), obstacle)
+        .GetComponent<vehicle::Obstacle>()
+        ->group = groups[i];
+  }
 
   engine::SceneObject& spawn = level.AddChild("SpawnPoint" + std::to_string(number));
   spawn.GetTransform().SetLocalPosition({data.spawn.position.x, 0, data.spawn.position.y});

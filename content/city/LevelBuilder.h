@@ -4,7 +4,8 @@
 //   Level<N>                  inactive; the kit's ParkingLevel (the clock's minutes)
 //   ├─ 0 ParkingTarget<N>     the kit's ParkingArea, drawn as a framed bay under a bobbing
 //   │                         arrow
-//   ├─ 1 Level<N>Obstacles    cones, barriers, parked cars, walls: each an Obstacle
+//   ├─ 1 Level<N>Obstacles    cones, barriers, parked cars, walls: each an Obstacle;
+//   │                         walls that meet share a group, one obstacle to the player
 //   ├─ 2 SpawnPoint<N>        where the car starts
 //   ├─ 3 Level<N>Props        props that react when hit
 //   └─ 4 Level<N>Decoration   ramps, kerbs, trees, lamps, buildings, painted lines

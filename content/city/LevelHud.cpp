@@ -1,6 +1,8 @@
 #include "content/city/LevelHud.h"
 
 #include "content/common/Ui.h"
+#include "kits/vehicle/level/BayFeedback.h"
+#include "kits/vehicle/level/LevelBanner.h"
 #include "kits/vehicle/level/LevelManager.h"
 
 namespace content {
@@ -32,6 +34,23 @@ engine::SceneObject& AddShade(engine::SceneObject& canvas, const std::string& na
 const Place kClockPlace = At({0.5f, 1}, {-70, -105}, {180, 88});
 const Place kHitsPlace = At({0.5f, 1}, {90, -105}, {120, 88});
 
+// The level's banner in the middle of the screen, above the car in the chase view; the
+// controls at the bottom, between the on-screen controls of both corners.
+void BuildBanner(engine::SceneObject& hud, vehicle::LevelManager& manager) {
+  auto& banner = hud.AddComponent<vehicle::LevelBanner>(manager);
+  banner.titleLabel =
+      &AddLabel(hud, "LevelTitle", At({0.5f, 0.5f}, {0, 150}, {600, 90}), "", 76, colors::kGold);
+  banner.nameLabel = &AddLabel(hud, "LevelName", At({0.5f, 0.5f}, {0, 80}, {700, 56}), "", 42);
+  engine::SceneObject& hint =
+      AddPanel(hud, "ControlsHint", At({0.5f, 0}, {0, 125}, {620, 200}), kHudPanel).Object();
+  hint.GetComponent<engine::Image>()->raycastTarget = false;
+  banner.controlsHint = &hint;
+  for (int line = 0; line < vehicle::kControlsHelpLines; ++line)
+    banner.controlsLines[line] =
+        &AddLabel(hint, "ControlsHintLine" + std::to_string(line + 1),
+                  At({0.5f, 1}, {0, -32 - 45.0f * line}, {600, 40}), "", 21);
+}
+
 }  // namespace
 
 LevelHud BuildLevelHud(engine::SceneObject& canvas, vehicle::LevelManager& manager) {
@@ -42,6 +61,13 @@ LevelHud BuildLevelHud(engine::SceneObject& canvas, vehicle::LevelManager& manag
       &AddReadout(hud, "HitPanel", "HitCount", kHitsPlace, "HITS", "0"));
   manager.parkingCountdownLabel = &AddLabel(
       hud, "ParkingCountdown", At({0.5f, 0.68f}, {0, 0}, {200, 140}), "", 110, colors::kGold);
+
+  BuildBanner(hud, manager);
+  // Where the countdown shows, which it never shows at the same time.
+  auto& feedback = manager.Object().AddComponent<vehicle::BayFeedback>(manager);
+  feedback.hintLabel =
+      &AddLabel(hud, "ParkingHint", At({0.5f, 0.68f}, {0, 40}, {600, 70}), "", 52, colors::kGold);
+  feedback.hintLabel->Object().SetActive(false);
 
   // The summary sits above the result screens, which fill the middle of the panel.
   engine::SceneObject& finish = AddShade(canvas, "FinishPanel");

@@ -1,7 +1,9 @@
 #pragma once
 // The level's own labels and its two end panels, as the vehicle kit's level manager
 // writes and shows them:
-//   LevelHud: LevelClock (the countdown), HitCount, ParkingCountdown (while parking)
+//   LevelHud: LevelClock (the countdown), HitCount, ParkingCountdown (while parking),
+//     and in the centre column the banner LevelTitle and LevelName (the first seconds),
+//     ControlsHint with ControlsHintLine1..4 (level 1)
 //   FinishPanel (hidden): a full-screen shade with FinishSummary at its top, holding
 //     CurrentTime (the time left) and FinishHitCount
 //   FailurePanel (hidden): a full-screen shade

@@ -1,7 +1,10 @@
 #include "content/city/Props.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
+#include "content/cars/CarModel.h"
 #include "engine/Assets.h"
 #include "engine/graphics/AudioSource.h"
 #include "engine/graphics/MeshRenderer.h"
@@ -35,15 +38,32 @@ engine::SceneObject& AddSolid(engine::SceneObject& parent, const std::string& na
   return object;
 }
 
-// Parked cars differ in colour so a row of them reads as cars, not as a wall.
-Color ParkedCarColor(const GroundPose& pose) {
-  static constexpr Color palette[] = {{0.85f, 0.85f, 0.88f, 1},
-                                      {0.15f, 0.25f, 0.55f, 1},
-                                      {0.55f, 0.10f, 0.12f, 1},
-                                      {0.20f, 0.20f, 0.22f, 1},
-                                      {0.30f, 0.50f, 0.35f, 1}};
-  const int slot = static_cast<int>(std::abs(pose.position.x * 7 + pose.position.y * 3));
-  return palette[slot % 5];
+// A parked car: one of the body styles in one of several colours, both picked from where
+// it stands so a row of them varies. It is as large as its style, but never beyond the
+// level's footprint `size`, and its shell follows its body.
+engine::SceneObject& AddParkedCar(engine::SceneObject& parent, const std::string& name,
+                                  const ObstacleData& obstacle) {
+  static constexpr Color palette[] = {{0.85f, 0.85f, 0.88f, 1}, {0.15f, 0.25f, 0.55f, 1},
+                                      {0.55f, 0.10f, 0.12f, 1}, {0.20f, 0.20f, 0.22f, 1},
+                                      {0.30f, 0.50f, 0.35f, 1}, {0.95f, 0.95f, 0.93f, 1},
+                                      {0.85f, 0.55f, 0.12f, 1}};
+  const int slot =
+      static_cast<int>(std::abs(obstacle.pose.position.x * 7 + obstacle.pose.position.y * 3));
+  const auto style = static_cast<BodyStyle>(slot % static_cast<int>(kBodyShapes.size()));
+  const Color paint = palette[(slot / 2) % std::size(palette)];
+  const BodyShape& shape = ShapeOf(style);
+  const Vec3 size = obstacle.size;
+  const float scale = std::min({1.0f, size.x / shape.width, size.z / shape.length});
+
+  engine::SceneObject& car = AddStanding(parent, name, obstacle.pose, size);
+  const Vec3 ground{0, -size.y / 2, 0};
+  AddShell(car, style, scale, ground);
+  engine::SceneObject& model = car.AddChild(name + "Model");
+  model.GetTransform().SetLocalPosition(ground);
+  model.GetTransform().SetLocalScale(Vec3{scale});
+  AddBodyParts(model.AddChild(name + "Body"), style, paint, /*neon=*/false, name);
+  AddWheels(model.AddChild(name + "Wheels"), style, /*rims=*/1, name);
+  return car;
 }
 
 struct PropLook {
@@ -106,21 +126,9 @@ engine::SceneObject& AddObstacle(engine::SceneObject& parent, const std::string&
       Draw(object->AddChild(name + "Band"), MeshShape::Box,
            {size.x + 0.02f, size.y * 0.3f, size.z + 0.02f}, "Band", city_colors::kLine);
       break;
-    case ObstacleKind::ParkedCar: {
-      // One solid box for the whole car; its look is a body with a darker cabin on top.
-      object = &AddStanding(parent, name, obstacle.pose, size);
-      object->AddComponent<engine::BoxCollider>(size);
-      const float body = size.y * 0.55f;
-      engine::SceneObject& shell = object->AddChild(name + "Body");
-      shell.GetTransform().SetLocalPosition({0, (body - size.y) / 2, 0});
-      Draw(shell, MeshShape::Box, {size.x, body, size.z}, "ParkedCar",
-           ParkedCarColor(obstacle.pose));
-      engine::SceneObject& cabin = object->AddChild(name + "Cabin");
-      cabin.GetTransform().SetLocalPosition({0, body / 2, -0.1f});
-      Draw(cabin, MeshShape::Box, {size.x * 0.85f, size.y - body, size.z * 0.5f}, "Glass",
-           {0.18f, 0.22f, 0.28f, 1});
+    case ObstacleKind::ParkedCar:
+      object = &AddParkedCar(parent, name, obstacle);
       break;
-    }
     case ObstacleKind::Wall:
       object =
           &AddSolid(parent, name, obstacle.pose, size, MeshShape::Box, "Wall", city_colors::kWall);

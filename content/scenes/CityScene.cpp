@@ -12,6 +12,7 @@
 #include "content/city/LevelHud.h"
 #include "content/city/Props.h"
 #include "content/city/ResultScreens.h"
+#include "content/city/SensorHud.h"
 #include "content/common/Analytics.h"
 #include "content/common/SceneTransitionObject.h"
 #include "content/common/Ui.h"
@@ -103,6 +104,7 @@ void BuildCityScene(engine::Scene& scene) {
 
   engine::SceneObject& canvas = AddCanvas(scene);
   BuildDrivingHud(canvas);
+  BuildSensorHud(canvas);
   const LevelHud hud = BuildLevelHud(canvas, manager);
   city::BuildFinishScreens(*hud.finishPanel, *manager.currentTimeLabel,
                            *manager.hitCountLabels.back());

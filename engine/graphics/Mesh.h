@@ -4,6 +4,7 @@
 // its own (a rim with spokes, a lofted body) and hands them to a mesh renderer; the
 // built-in shapes are meshes of the same kind in a unit box that the renderer scales.
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/Transform.h"
@@ -17,9 +18,17 @@ struct MeshTriangle {
 };
 
 struct Mesh {
+  std::string name;  // what the scene dump shows, "HatchbackBody", "Rim3"
   std::vector<MeshTriangle> triangles;
   // A closed shape shows only the faces turned to the camera; an open one shows both sides.
   bool closed = true;
 };
+
+// The smallest box around a mesh's corners, on the mesh's own axes.
+struct MeshBounds {
+  Vec3 min{0, 0, 0};
+  Vec3 max{0, 0, 0};
+};
+MeshBounds BoundsOf(const Mesh& mesh);
 
 }  // namespace engine

@@ -21,6 +21,15 @@ Material& MeshRenderer::GetMaterial() {
   return materials.front();
 }
 
+MeshBounds MeshRenderer::LocalBounds() const {
+  MeshBounds unit{{-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}};
+  if (mesh)
+    unit = BoundsOf(*mesh);
+  else if (shape == MeshShape::Plane)
+    unit.min.y = unit.max.y = 0;
+  return {unit.min * size, unit.max * size};
+}
+
 const Material& MeshRenderer::GetMaterial() const {
   ENGINE_ASSERT(!materials.empty(), "a mesh renderer needs at least one material");
   return materials.front();
@@ -29,9 +38,15 @@ const Material& MeshRenderer::GetMaterial() const {
 void MeshRenderer::Describe(nlohmann::json& out) const {
   static constexpr const char* kShapes[] = {"box",   "sphere", "cylinder", "wheel",
                                             "plane", "cone",   "custom"};
-  out["shape"] = kShapes[static_cast<int>(shape)];
+  const char* shapeName = kShapes[static_cast<int>(shape)];
+  out["shape"] = shapeName;
   out["size"] = {size.x, size.y, size.z};
   if (mesh) out["triangles"] = mesh->triangles.size();
+  const MeshBounds bounds = LocalBounds();
+  out["mesh"] = {
+      {"name", mesh ? mesh->name : shapeName},
+      {"bounds",
+       {{bounds.min.x, bounds.min.y, bounds.min.z}, {bounds.max.x, bounds.max.y, bounds.max.z}}}};
   for (const Material& material : materials)
     out["materials"].push_back(
         {{"name", material.name},

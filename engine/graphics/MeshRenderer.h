@@ -28,6 +28,10 @@ class MeshRenderer : public Component {
   // drawn in several parts (a car body's paint and trim) has one material per part.
   std::vector<Material> materials{Material{}};
 
+  // What it draws in its object's local units, its size applied. The built-in shapes
+  // fill the unit box (-0.5..0.5), the plane at y = 0.
+  MeshBounds LocalBounds() const;
+
   // The first material; a renderer always has at least one.
   Material& GetMaterial();
   const Material& GetMaterial() const;

@@ -16,4 +16,12 @@ std::optional<RaycastHit> Physics::Raycast(Vec3 origin, Vec3 direction, float ma
   return world.Raycast(origin, direction, maxDistance, hitTriggers);
 }
 
+std::optional<RaycastHit> Physics::BoxCast(const BoxSweep& sweep) {
+  Scene* scene = SceneManager::Active();
+  if (!scene) return std::nullopt;
+  PhysicsWorld& world = scene->Physics();
+  world.Sync(*scene);
+  return world.BoxCast(sweep);
+}
+
 }  // namespace engine

@@ -39,6 +39,17 @@
 namespace engine {
 
 class Collider;
+class Rigidbody;
+
+// A box moved along a straight line: where it starts, turned as `rotation`, and how far.
+struct BoxSweep {
+  Vec3 center{0, 0, 0};
+  Vec3 halfSize{0.5f, 0.5f, 0.5f};
+  Quat rotation{1, 0, 0, 0};
+  Vec3 direction{0, 0, 1};
+  float maxDistance = 1;
+  const Rigidbody* ignore = nullptr;  // a body whose colliders the box passes through
+};
 
 struct RaycastHit {
   Collider* collider = nullptr;
@@ -58,6 +69,10 @@ class Physics {
   // triggers only when asked for. The ground is not hit, nor a collider the ray starts in.
   static std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance,
                                            bool hitTriggers = false);
+  // The nearest solid collider of the active scene that the swept box meets within its
+  // distance; `distance` is how far the box moved before touching it (0 for one it starts
+  // in). Never a trigger, nor the ground, nor the ignored body.
+  static std::optional<RaycastHit> BoxCast(const BoxSweep& sweep);
 };
 
 }  // namespace engine

@@ -671,6 +671,22 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, flo
   return RaycastHit{collider, hit->point, hit->normal, hit->fraction * maxDistance};
 }
 
+std::optional<RaycastHit> PhysicsWorld::BoxCast(const BoxSweep& sweep) const {
+  if (glm::length(sweep.direction) < 1e-9f || !(sweep.maxDistance > 0)) return std::nullopt;
+  const btCollisionObject* skip = nullptr;
+  if (sweep.ignore)
+    if (const auto body = impl_->bodies.find(sweep.ignore); body != impl_->bodies.end())
+      skip = body->second->solver.get();
+  const Vec3 direction = glm::normalize(sweep.direction);
+  const auto hit =
+      NearestBoxHit(impl_->world, sweep.halfSize, sweep.rotation, sweep.center,
+                    sweep.center + direction * sweep.maxDistance, kBodies | kScenery, skip);
+  if (!hit) return std::nullopt;
+  Collider* collider = ColliderOf(hit->object, hit->child);
+  if (!collider) return std::nullopt;
+  return RaycastHit{collider, hit->point, hit->normal, hit->fraction * sweep.maxDistance};
+}
+
 void PhysicsWorld::Forget(const Collider& collider) {
   Impl& impl = *impl_;
   impl.viewValid = false;

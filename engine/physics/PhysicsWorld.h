@@ -14,6 +14,7 @@ namespace engine {
 class Collider;
 class Rigidbody;
 class Scene;
+struct BoxSweep;
 struct RaycastHit;
 
 class PhysicsWorld {
@@ -47,6 +48,7 @@ class PhysicsWorld {
   const std::vector<std::pair<Collider*, Collider*>>& TriggerOverlaps();
   std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance,
                                     bool hitTriggers) const;
+  std::optional<RaycastHit> BoxCast(const BoxSweep& sweep) const;
 
   // No collider or body takes part (as of the last Sync): a step would do nothing.
   bool Empty() const;

@@ -211,4 +211,30 @@ std::optional<RayHit> NearestRayHit(const btCollisionWorld& world, Vec3 from, Ve
                 FromBt(nearest.m_hitNormalWorld.normalized()), nearest.m_closestHitFraction};
 }
 
+std::optional<RayHit> NearestBoxHit(const btCollisionWorld& world, Vec3 halfSize, Quat rotation,
+                                    Vec3 from, Vec3 to, int groups, const btCollisionObject* skip) {
+  struct Nearest : btCollisionWorld::ClosestConvexResultCallback {
+    using ClosestConvexResultCallback::ClosestConvexResultCallback;
+    const btCollisionObject* skip = nullptr;
+    int child = -1;
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+      return proxy->m_clientObject != skip && ClosestConvexResultCallback::needsCollision(proxy);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool inWorld) override {
+      child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+      return ClosestConvexResultCallback::addSingleResult(result, inWorld);
+    }
+  } nearest(ToBt(from), ToBt(to));
+  nearest.skip = skip;
+  nearest.m_collisionFilterGroup = kQuery;
+  nearest.m_collisionFilterMask = groups;
+  // The box's margin lies inside its half size, so the swept shape is exactly the box.
+  btBoxShape box(ToBt(glm::max(halfSize, Vec3(kSmallest))));
+  const btQuaternion turn = ToBt(rotation);
+  world.convexSweepTest(&box, btTransform(turn, ToBt(from)), btTransform(turn, ToBt(to)), nearest);
+  if (!nearest.hasHit()) return std::nullopt;
+  return RayHit{nearest.m_hitCollisionObject, nearest.child, FromBt(nearest.m_hitPointWorld),
+                FromBt(nearest.m_hitNormalWorld.normalized()), nearest.m_closestHitFraction};
+}
+
 }  // namespace engine::solver

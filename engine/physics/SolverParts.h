@@ -138,6 +138,11 @@ struct RayHit {
 std::optional<RayHit> NearestRayHit(const btCollisionWorld& world, Vec3 from, Vec3 to, int groups,
                                     const btCollisionObject* skip = nullptr);
 
+// The same for a box of `halfSize`, turned as `rotation`, swept from one centre to another.
+std::optional<RayHit> NearestBoxHit(const btCollisionWorld& world, Vec3 halfSize, Quat rotation,
+                                    Vec3 from, Vec3 to, int groups,
+                                    const btCollisionObject* skip = nullptr);
+
 std::unique_ptr<btRaycastVehicle> MakeVehicle(btRigidBody& chassis, ChassisRays& rays,
                                               const VehicleWheels& wheels, Vec3 centerOfMass,
                                               float mass);

@@ -45,6 +45,7 @@ CameraPose TopViewPose(engine::Vec3 centre, engine::Vec3 heading, float aspect) 
   pose.position = centre + engine::Vec3(0, height, 0);
   pose.rotation = glm::quatLookAtLH(engine::Vec3(0, -1, 0), heading);
   pose.fieldOfView = kTopFieldOfView;
+  pose.nearClip = height - kTopViewCutHeight;
   return pose;
 }
 

@@ -24,12 +24,17 @@ struct CameraPose {
   engine::Vec3 position{0, 0, 0};
   engine::Quat rotation{1, 0, 0, 0};
   float fieldOfView = 60;  // vertical, degrees
+  float nearClip = 0.3f;   // metres in front of the camera that are not drawn
 };
 
 // Ground around the car that the top view keeps in sight: across the car and along it.
 inline constexpr float kTopViewWidth = 8;    // metres
 inline constexpr float kTopViewLength = 10;  // metres
 inline constexpr float kTopViewLowest = 8;   // metres above the car, however wide the screen
+
+// Above this the top view shows nothing, like a plan: the bay's marker floating over the
+// car, tree crowns and roofs would hide the car and the lines around it.
+inline constexpr float kTopViewCutHeight = 2.5f;  // metres above the car
 
 // Straight above `centre`, looking down, `heading` (flat, unit) towards the top of the
 // screen, high enough that kTopViewWidth by kTopViewLength of ground shows on a screen of

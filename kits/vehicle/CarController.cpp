@@ -103,21 +103,32 @@ void CarController::Drive(const DriveInput& drive, float speed) {
   brake = std::max(brake, brakePower * drive.brake);
   if (brake > 0)
     force = 0;
-  else if (force == 0)
-    brake = std::abs(speed) < kStoppedSpeed ? brakePower : rollingResistance;
-
+  else if (force == 0 && std::abs(speed) < kStoppedSpeed)
+    brake = brakePower;
+  // Rolling, the car slows by itself: a pedal held at its top speed only rolls, and the
+  // engine brakes once the throttle is let go.
   const int driven = allWheelDrive ? kWheelCount : 2;
+  const bool rolling = force == 0 && brake == 0;
+  const float engineShare =
+      rolling && drive.throttle == 0 ? EngineBraking(speed) / static_cast<float>(driven) : 0;
+
   for (int i = 0; i < kWheelCount; ++i) {
     engine::Wheel& wheel = wheels_->wheels[i];
     const bool front = i < 2;
+    const bool drives = allWheelDrive || !front;
     wheel.steerDegrees = front ? steer_ : 0;
-    wheel.driveForce = allWheelDrive || !front ? force / static_cast<float>(driven) : 0;
-    wheel.brakeForce = brake;
+    wheel.driveForce = drives ? force / static_cast<float>(driven) : 0;
+    wheel.brakeForce = rolling ? rollingResistance + (drives ? engineShare : 0) : brake;
     if (drive.handbrake && !front) {
       wheel.driveForce = 0;
-      wheel.brakeForce = std::max(brake, handbrakePower);
+      wheel.brakeForce = std::max(wheel.brakeForce, handbrakePower);
     }
   }
+}
+
+float CarController::EngineBraking(float speed) const {
+  const float fast = std::abs(speed);
+  return fast <= kEngineBrakingSpeed ? engineBraking : engineBraking * kEngineBrakingSpeed / fast;
 }
 
 void CarController::TurnWheelModels() {
@@ -154,6 +165,8 @@ void CarController::Describe(nlohmann::json& out) const {
   out["topSpeed"] = topSpeed;
   out["enginePower"] = enginePower;
   out["brakePower"] = brakePower;
+  out["rollingResistance"] = rollingResistance;
+  out["engineBraking"] = engineBraking;
   out["speed"] = Speed();
   out["steer"] = steer_;
 }

@@ -26,16 +26,22 @@ class CarController : public engine::Component {
   float brakePower = 3000;     // newtons of brake force on each wheel at full brake
   bool allWheelDrive = false;  // else the rear wheels drive
 
-  float reverseSpeed = 20;       // km/h, the top speed backwards
-  float maxSteerAngle = 35;      // degrees of the front wheels at a standstill
-  float fastSteerAngle = 8;      // degrees at kFastSpeed and above
-  float steerRate = 110;         // degrees per second the front wheels turn at most
-  float handbrakePower = 8000;   // newtons on each rear wheel
-  float rollingResistance = 90;  // newtons on each wheel while coasting
+  float reverseSpeed = 20;      // km/h, the top speed backwards
+  float maxSteerAngle = 35;     // degrees of the front wheels at a standstill
+  float fastSteerAngle = 8;     // degrees at kFastSpeed and above
+  float steerRate = 110;        // degrees per second the front wheels turn at most
+  float handbrakePower = 8000;  // newtons on each rear wheel
+  // With the throttle released the car slows by itself, so a tap moves it a little and
+  // letting go stops it soon. Rolling resistance holds each wheel back; engine braking
+  // holds the driven wheels back in full up to kEngineBrakingSpeed and less above it, as
+  // a higher gear would.
+  float rollingResistance = 40;  // newtons on each wheel
+  float engineBraking = 1800;    // newtons in all, shared by the driven wheels
   float wheelRadius = 0.34f;     // metres
   float springLength = 0.3f;     // metres, without load
 
-  static constexpr float kFastSpeed = 90;  // km/h
+  static constexpr float kFastSpeed = 90;           // km/h
+  static constexpr float kEngineBrakingSpeed = 30;  // km/h
   // Below this the car counts as stopped: it holds on its brakes, and a pedal the other
   // way drives instead of braking.
   static constexpr float kStoppedSpeed = 1.5f;  // km/h
@@ -67,6 +73,7 @@ class CarController : public engine::Component {
 
   void BuildWheels();
   void Drive(const DriveInput& drive, float speed);
+  float EngineBraking(float speed) const;
   void TurnWheelModels();
 
   engine::Rigidbody* body_ = nullptr;

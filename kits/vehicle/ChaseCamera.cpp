@@ -49,7 +49,10 @@ CarController* ChaseCamera::FindTarget() const {
 }
 
 void ChaseCamera::BeforeFirstFrame() {
-  if (const auto* camera = GetComponent<engine::Camera>()) chaseFieldOfView_ = camera->fieldOfView;
+  if (const auto* camera = GetComponent<engine::Camera>()) {
+    chaseFieldOfView_ = camera->fieldOfView;
+    chaseNearClip_ = camera->nearClip;
+  }
 }
 
 void ChaseCamera::SetView(CameraView view) {
@@ -86,25 +89,30 @@ void ChaseCamera::Top(const engine::Transform& car) {
   topHeading_ = placed_ ? glm::normalize(topHeading_ + (heading - topHeading_) * share) : heading;
   // Turned right round in one frame, the eased heading would pass through nothing.
   if (!std::isfinite(topHeading_.x)) topHeading_ = heading;
-  engine::Transform& camera = GetTransform();
-  const Vec3 centre =
-      placed_ ? camera.Position() + (car.Position() - camera.Position()) * share : car.Position();
-  const CameraPose pose = TopViewPose({centre.x, car.Position().y, centre.z}, topHeading_,
-                                      engine::Camera::ScreenAspect());
-  camera.SetPosition(pose.position);
-  camera.SetRotation(pose.rotation);
-  if (auto* lens = GetComponent<engine::Camera>()) lens->fieldOfView = pose.fieldOfView;
+  const Vec3 was = GetTransform().Position();
+  const Vec3 centre = placed_ ? was + (car.Position() - was) * share : car.Position();
+  Apply(TopViewPose({centre.x, car.Position().y, centre.z}, topHeading_,
+                    engine::Camera::ScreenAspect()));
 }
 
 void ChaseCamera::Rear(const engine::Transform& car) {
-  const CameraPose pose = RearViewPose(car, *target_->GetComponent<engine::BoxCollider>());
+  Apply(RearViewPose(car, *target_->GetComponent<engine::BoxCollider>()));
+}
+
+void ChaseCamera::Apply(const CameraPose& pose) {
   GetTransform().SetPosition(pose.position);
   GetTransform().SetRotation(pose.rotation);
-  if (auto* lens = GetComponent<engine::Camera>()) lens->fieldOfView = pose.fieldOfView;
+  if (auto* lens = GetComponent<engine::Camera>()) {
+    lens->fieldOfView = pose.fieldOfView;
+    lens->nearClip = pose.nearClip;
+  }
 }
 
 void ChaseCamera::Chase(const engine::Transform& car) {
-  if (auto* lens = GetComponent<engine::Camera>()) lens->fieldOfView = chaseFieldOfView_;
+  if (auto* lens = GetComponent<engine::Camera>()) {
+    lens->fieldOfView = chaseFieldOfView_;
+    lens->nearClip = chaseNearClip_;
+  }
   const Vec3 focus = car.Position() + Vec3(0, lookHeight, 0);
   const Vec3 spot = car.Position() - Heading(car) * distance + Vec3(0, height, 0);
 

@@ -44,7 +44,11 @@ class ChaseCamera : public engine::Component {
   CameraView view_ = CameraView::Chase;
   bool placed_ = false;  // the first frame with a car jumps to its spot
   engine::Vec3 topHeading_{0, 0, 1};
-  float chaseFieldOfView_ = 60;  // the camera's own, which the other views change
+  void Apply(const CameraPose& pose);
+
+  // The camera's own lens, which the other views change.
+  float chaseFieldOfView_ = 60;
+  float chaseNearClip_ = 0.3f;
 };
 
 }  // namespace vehicle

@@ -4,10 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/Assets.h"
 #include "engine/graphics/AudioSource.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Projector.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "kits/vehicle/CarController.h"
 #include "kits/vehicle/EngineSound.h"
@@ -141,6 +146,51 @@ TEST_F(CarsContentTest, CarsDifferInPaintAndRimsDifferFromEachOther) {
                               first->materials[1].color == second->materials[1].color;
       EXPECT_FALSE(sameShape && sameFinish) << "Rim" << a << " and Rim" << b;
     }
+}
+
+// Six body styles: each car its own body mesh, apart from every other in length, width or
+// height by a hand's width at least; its shell and its wheels follow that body.
+TEST_F(CarsContentTest, EveryCarHasABodyOfItsOwnThatItsShellAndWheelsFollow) {
+  std::vector<engine::MeshBounds> bodies;
+  std::vector<std::string> names;
+  for (const engine::Template* prefab : prefabs) {
+    const engine::SceneObject& car = prefab->Root();
+    SCOPED_TRACE(car.Name());
+    const auto* body = car.Find("Body/BodyRenderer")->GetComponent<engine::MeshRenderer>();
+    const auto* glass = car.Find("Body/Glass")->GetComponent<engine::MeshRenderer>();
+    ASSERT_NE(body->mesh, nullptr);
+    const engine::MeshBounds lower = body->LocalBounds();
+    const engine::Vec3 glassAt = car.Find("Body/Glass")->GetTransform().LocalPosition();
+    const engine::MeshBounds greenhouse = glass->LocalBounds();
+    const float roof = glassAt.y + greenhouse.max.y;
+    const engine::Vec3 extent{lower.max.x - lower.min.x, roof, lower.max.z - lower.min.z};
+    for (size_t other = 0; other < bodies.size(); ++other) {
+      const engine::MeshBounds& b = bodies[other];
+      const engine::Vec3 otherExtent{b.max.x - b.min.x, b.max.y, b.max.z - b.min.z};
+      const engine::Vec3 apart = glm::abs(extent - otherExtent);
+      EXPECT_GT(std::max({apart.x, apart.y, apart.z}), 0.1f) << "as large as " << names[other];
+      EXPECT_NE(body->mesh->name, names[other]);
+    }
+    bodies.push_back({lower.min, {lower.max.x, roof, lower.max.z}});
+    names.push_back(body->mesh->name);
+
+    // The shell's first box is the body's footprint; the greenhouse's box reaches the roof.
+    const auto shells = car.GetComponents<engine::BoxCollider>();
+    ASSERT_EQ(shells.size(), 2u);
+    EXPECT_NEAR(shells[0]->size.x, extent.x, 0.05f);
+    EXPECT_NEAR(shells[0]->size.z, extent.z, 0.05f);
+    EXPECT_NEAR(shells[1]->center.y + shells[1]->size.y / 2, roof, 0.05f);
+    // Each wheel stands under the body, inside its outline, and clears its arch.
+    for (const auto& wheel : car.Find("Wheels")->Children()) {
+      SCOPED_TRACE(wheel->Name());
+      const engine::Vec3 at = wheel->GetTransform().LocalPosition();
+      const auto* tyre = wheel->Children().front()->GetComponent<engine::MeshRenderer>();
+      const float radius = tyre->size.y / 2;
+      EXPECT_NEAR(at.y, radius, 1e-4f) << "on the ground";
+      EXPECT_LE(std::abs(at.x) + tyre->size.x / 2, extent.x / 2 + 0.01f);
+      EXPECT_LT(std::abs(at.z) + radius, extent.z / 2);
+    }
+  }
 }
 
 }  // namespace

@@ -194,8 +194,13 @@ TEST_F(CareerLevelsTest, TwentyLevelsReadInFileOrder) {
 
 TEST_F(CareerLevelsTest, TheBiggestCarStartsClearAndFitsEveryBay) {
   float biggest = 0;
-  for (const auto& spec : content::kCarSpecs) biggest = std::max(biggest, spec.length);
+  float widest = 0;
+  for (const auto& shape : content::kBodyShapes) {
+    biggest = std::max(biggest, shape.length);
+    widest = std::max(widest, shape.width);
+  }
   ASSERT_LE(biggest, kLongest);
+  ASSERT_LE(widest, kWidest);
   for (const LevelData& level : content::CareerLevels()) {
     SCOPED_TRACE(level.file);
     const auto& bay = level.target;

@@ -14,6 +14,7 @@
 #include "kits/vehicle/CarController.h"
 #include "kits/vehicle/PlayerCar.h"
 #include "kits/vehicle/level/ClockText.h"
+#include "kits/vehicle/level/Obstacle.h"
 #include "kits/vehicle/level/ParkingArea.h"
 #include "kits/vehicle/level/ParkingLevel.h"
 
@@ -105,15 +106,21 @@ void LevelManager::OnObstacleHit(const Obstacle& obstacle, const engine::Contact
   if (state_ != State::Running || !contact.other) return;
   if (contact.other->Object().GetComponentInParent<CarController>() != car_) return;
   const double now = engine::Time::Now();
-  const auto last = lastCountedHit_.find(&obstacle);
+  const ObstacleKey key = KeyOf(obstacle);
+  const auto last = lastCountedHit_.find(key);
   if (last != lastCountedHit_.end() &&
       now - last->second < hitInterval - engine::kGameTimeTolerance)
     return;
-  lastCountedHit_[&obstacle] = now;
+  lastCountedHit_[key] = now;
   ++hits_;
   WriteHits();
   AddOne(TotalCollisionsKey);
   if (hits_ >= hitsToFail) Fail();
+}
+
+LevelManager::ObstacleKey LevelManager::KeyOf(const Obstacle& obstacle) {
+  if (obstacle.group > 0) return {nullptr, obstacle.group};
+  return {&obstacle, 0};
 }
 
 bool LevelManager::CarAtRestInTarget() const {

@@ -8,6 +8,7 @@
 // both are looked for every frame until found, so the
 // manager does not depend on the order in which the scene starts its components.
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "engine/Component.h"
@@ -87,7 +88,11 @@ class LevelManager : public engine::Component {
   float totalSeconds_ = 0;
   float stoppedLeft_ = 0;  // the time left when the clock stopped
   double parkedSince_ = -1;
-  std::map<const Obstacle*, double> lastCountedHit_;
+  // An obstacle on its own, or the group whose part it is (Obstacle::group).
+  using ObstacleKey = std::pair<const Obstacle*, int>;
+  static ObstacleKey KeyOf(const Obstacle& obstacle);
+
+  std::map<ObstacleKey, double> lastCountedHit_;
   ParkingLevel* level_ = nullptr;
   ParkingArea* target_ = nullptr;
   CarController* car_ = nullptr;

@@ -1,5 +1,7 @@
 #include "kits/vehicle/level/Obstacle.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Scene.h"
 #include "engine/physics/Contact.h"
 #include "kits/vehicle/level/LevelManager.h"
@@ -11,6 +13,10 @@ void Obstacle::OnCollisionBegan(const engine::Contact& contact) {
   if (!scene) return;
   if (LevelManager* manager = scene->FindComponent<LevelManager>())
     manager->OnObstacleHit(*this, contact);
+}
+
+void Obstacle::Describe(nlohmann::json& out) const {
+  out["group"] = group;
 }
 
 }  // namespace vehicle

@@ -8,7 +8,12 @@ namespace vehicle {
 
 class Obstacle : public engine::Component {
  public:
+  // Obstacles of a level that share a group above 0 are parts of one (walls that meet
+  // at a corner): a bump that touches two of them is one hit. 0 stands alone.
+  int group = 0;
+
   void OnCollisionBegan(const engine::Contact& contact) override;
+  void Describe(nlohmann::json& out) const override;
 };
 
 }  // namespace vehicle

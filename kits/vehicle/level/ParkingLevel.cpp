@@ -6,6 +6,7 @@ namespace vehicle {
 
 void ParkingLevel::Describe(nlohmann::json& out) const {
   out["minutes"] = minutes;
+  out["title"] = title;
 }
 
 }  // namespace vehicle

@@ -1,15 +1,21 @@
 #pragma once
 // Marks the root of one career level for the level manager: the level's clock in whole
-// minutes. The level's parking target (a ParkingArea) and its obstacles sit below it.
+// minutes and its title, which the level's banner shows. The level's parking target (a ParkingArea)
+// and its obstacles sit below it.
+#include <string>
+#include <utility>
+
 #include "engine/Component.h"
 
 namespace vehicle {
 
 class ParkingLevel : public engine::Component {
  public:
-  explicit ParkingLevel(int minutes = 2) : minutes(minutes) {}
+  explicit ParkingLevel(int minutes = 2, std::string title = "")
+      : minutes(minutes), title(std::move(title)) {}
 
   int minutes;
+  std::string title;
 
   void Describe(nlohmann::json& out) const override;
 };

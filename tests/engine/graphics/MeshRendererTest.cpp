@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <nlohmann/json.hpp>
+
 #include "engine/Assets.h"
 #include "engine/core/SceneFixture.h"
 #include "engine/graphics/MeshRenderer.h"
@@ -54,6 +57,38 @@ TEST_F(MeshRendererTest, AlphaIsKeptPerRenderer) {
   glass->GetMaterial().color.a = 0;
   EXPECT_EQ(glass->GetMaterial().color.a, 0);
   EXPECT_EQ(other->GetMaterial().color.a, 0.5f);
+}
+
+// What the scene dump shows of a renderer: its mesh's name and the box it fills in its
+// object's local units, its size applied.
+TEST_F(MeshRendererTest, DescribesItsMeshByNameAndLocalBounds) {
+  auto wedge = std::make_shared<engine::Mesh>();
+  wedge->name = "Wedge";
+  wedge->triangles.push_back({{engine::Vec3{-1, 0, 2}, {3, 0, 2}, {0, 0.5f, -4}}, {0, 1, 0}, 0});
+  struct Case {
+    MeshRenderer renderer;
+    nlohmann::json mesh;
+  };
+  const Case cases[] = {
+      {{MeshShape::Box, {2, 1, 4}, kPaint},
+       {{"name", "box"}, {"bounds", {{-1, -0.5, -2}, {1, 0.5, 2}}}}},
+      {{MeshShape::Wheel, {0.2f, 0.6f, 0.6f}, kPaint},
+       {{"name", "wheel"}, {"bounds", {{-0.1, -0.3, -0.3}, {0.1, 0.3, 0.3}}}}},
+      {{MeshShape::Plane, {10, 0.01f, 6}, kPaint},
+       {{"name", "plane"}, {"bounds", {{-5, 0, -3}, {5, 0, 3}}}}},
+      {{wedge, {2, 2, 0.5f}, {kPaint}}, {{"name", "Wedge"}, {"bounds", {{-2, 0, -2}, {6, 1, 1}}}}},
+  };
+  for (const Case& c : cases) {
+    nlohmann::json out;
+    c.renderer.Describe(out);
+    ASSERT_TRUE(out.contains("mesh"));
+    EXPECT_EQ(out["mesh"]["name"], c.mesh["name"]);
+    for (int corner = 0; corner < 2; ++corner)
+      for (int axis = 0; axis < 3; ++axis)
+        EXPECT_NEAR(out["mesh"]["bounds"][corner][axis].get<double>(),
+                    c.mesh["bounds"][corner][axis].get<double>(), 1e-5)
+            << c.mesh["name"] << " corner " << corner << " axis " << axis;
+  }
 }
 
 }  // namespace

@@ -83,6 +83,26 @@ TEST_F(CarControllerTest, ThrottleDrivesStraightAheadAndTheBrakeStopsTheCar) {
   EXPECT_LT(glm::length(Position() - stopped), 0.02f);
 }
 
+// The engine holds the car back hardest at parking speeds; at road speeds, as in a higher
+// gear, it lets the car coast on.
+TEST_F(CarControllerTest, LettingGoSlowsTheCarLessTheFasterItGoes) {
+  controller->enginePower = 5000;
+  auto slowingAt = [&](float kmh) {
+    Drive(1);
+    while (controller->Speed() < kmh) Frames(1);
+    Drive(0);
+    Seconds(0.5f);  // the body rocks back onto its springs
+    const float before = controller->Speed();
+    Seconds(1);
+    return before - controller->Speed();  // km/h per second
+  };
+  const float parking = slowingAt(20);
+  const float road = slowingAt(90);
+  EXPECT_GT(parking, 5);
+  EXPECT_LT(road, parking / 2);
+  EXPECT_GT(road, 0);
+}
+
 TEST_F(CarControllerTest, TopSpeedAndEnginePowerLimitTheDrive) {
   struct Case {
     float topSpeed, enginePower, lowest, highest;  // km/h after four seconds

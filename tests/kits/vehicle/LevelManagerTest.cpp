@@ -59,6 +59,23 @@ TEST_F(LevelManagerTest, EachObstacleCountsAtMostOneHitEveryThreeSeconds) {
   EXPECT_EQ(manager->GetState(), State::Running) << "three hits still drive on";
 }
 
+// Two cones made parts of one obstacle, as walls meeting at a corner are: a bump on
+// both is one hit, and the part hit next within 3 s adds none.
+TEST_F(LevelManagerTest, PartsOfOneObstacleShareTheirHits) {
+  LoadLevel();
+  coneA->GetComponent<vehicle::Obstacle>()->group = 1;
+  coneB->GetComponent<vehicle::Obstacle>()->group = 1;
+  Hit(*coneA);
+  Hit(*coneB);
+  EXPECT_EQ(HitTexts(), Texts("1"));
+  Wait(2);
+  Hit(*coneB);
+  EXPECT_EQ(HitTexts(), Texts("1"));
+  Wait(1);  // 3 s after the counted hit on the group
+  Hit(*coneB);
+  EXPECT_EQ(HitTexts(), Texts("2"));
+}
+
 TEST_F(LevelManagerTest, TheFourthHitFailsTheLevel) {
   LoadLevel();
   for (int i = 0; i < 4; ++i) {
