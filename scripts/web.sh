@@ -136,6 +136,7 @@ case "${1:-}" in
     ;;
   -h | --help | help) usage ;;
   *)
+    [ -n "${1:-}" ] && echo "error: unknown command: $1" >&2
     usage >&2
     exit 2
     ;;
