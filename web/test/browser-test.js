@@ -172,7 +172,8 @@ async function parkInBay(gas, brake) {
   for (let tries = 0; tries < 12; ++tries) {
     const z = await carZ();
     console.log(`   the car stands at z ${z.toFixed(2)}`);
-    if (Math.abs(z - 9) < 1) return;
+    // A car standing in the bay for its two seconds has passed, and the pedals are gone.
+    if (Math.abs(z - 9) < 1 || (await place('FinishPanel'))) return;
     // Longer each time: a loaded machine may draw only a frame or two in a short press.
     await pedal(z < 9 ? gas : brake, () => sleep(150 * (tries + 1)).then(() => true));
     await pedal(z < 9 ? brake : gas, stopped);
