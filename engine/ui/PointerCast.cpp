@@ -63,6 +63,7 @@ std::vector<Graphic*> GraphicsInDrawOrder(const Scene& scene) {
 }
 
 std::vector<SceneObject*> CastPointer(const Scene& scene, Vec2 screenPoint) {
+  const PlacementMemo placements;
   std::vector<SceneObject*> hits;
   const std::vector<Graphic*> order = GraphicsInDrawOrder(scene);
   for (auto it = order.rbegin(); it != order.rend(); ++it) {
