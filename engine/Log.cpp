@@ -1,6 +1,7 @@
 #include "engine/Log.h"
 
 #include <utility>
+#include <vector>
 
 namespace engine {
 namespace {

@@ -146,10 +146,11 @@ async function closeStartUpAd() {
 const carZ = async () => (await position('PlayerCar'))[2];
 
 // Presses a pedal with the second thumb until `done` holds, looking every 20 ms.
-let nextFinger = 2;
+let presses = 0;
 async function pedal(at, done, seconds = 20) {
-  // A new finger each time, as a browser numbers them.
-  const finger = nextFinger++;
+  // Another finger than the last press's, as a browser numbers them (ids stay below the
+  // protocol's 16).
+  const finger = 2 + (presses++ % 8);
   await touch('down', finger, at);
   await until('the car to get there', done, seconds).finally(() => touch('up', finger, at));
 }
@@ -171,8 +172,10 @@ async function parkInBay(gas, brake) {
   for (let tries = 0; tries < 12; ++tries) {
     const z = await carZ();
     console.log(`   the car stands at z ${z.toFixed(2)}`);
-    if (Math.abs(z - 9) < 1) return;
-    await pedal(z < 9 ? gas : brake, () => sleep(150).then(() => true));
+    // A car standing in the bay for its two seconds has passed, and the pedals are gone.
+    if (Math.abs(z - 9) < 1 || (await place('FinishPanel'))) return;
+    // Longer each time: a loaded machine may draw only a frame or two in a short press.
+    await pedal(z < 9 ? gas : brake, () => sleep(150 * (tries + 1)).then(() => true));
     await pedal(z < 9 ? brake : gas, stopped);
   }
   throw new Error(`the car could not be parked: it stands at z ${(await carZ()).toFixed(2)}`);
