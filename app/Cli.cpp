@@ -63,10 +63,11 @@ CLI::Option* AddLevelsOption(CLI::App& command, std::string& levels) {
 }
 
 struct PlayCommand {
-  std::string store, probeUrl, size = "1280x720", controls, levels;
+  std::string store, probeUrl, size = "1280x720", controls, levels, record;
   double quitAfter = 0;
   bool showFps = false, mute = false;
   CLI::Option* storeOption = nullptr;
+  CLI::Option* recordOption = nullptr;
   CLI::Option* quitAfterOption = nullptr;
   CLI::Option* controlsOption = nullptr;
   CLI::Option* levelsOption = nullptr;
@@ -95,6 +96,10 @@ struct PlayCommand {
                    "Show frames per second and the frame time at the bottom centre");
     play->add_flag("--mute", mute, "Start without sound (the M key turns it on and off)");
     levelsOption = AddLevelsOption(*play, levels);
+    recordOption = play->add_option("--record", record,
+                                    "Write the session as it goes as a scenario script that "
+                                    "`run FILE` replays")
+                       ->type_name("FILE");
   }
   int Run(std::ostream& err) const {
     if (!UseLevels(Given(levelsOption, levels), err)) return kUsageError;
@@ -106,7 +111,8 @@ struct PlayCommand {
                       .quitAfter = Given(quitAfterOption, quitAfter),
                       .controlType = controlType,
                       .showFps = showFps,
-                      .mute = mute});
+                      .mute = mute,
+                      .record = Given(recordOption, record)});
   }
 };
 

@@ -1,13 +1,30 @@
 #include "app/ControlsOption.h"
 
-namespace app {
+#include <utility>
 
-std::optional<Korvane::Game::CustomMobileInputType> ParseControls(std::string_view name) {
-  using Korvane::Game::CustomMobileInputType;
-  if (name == "steer") return CustomMobileInputType::MobileSteer;
-  if (name == "arrows") return CustomMobileInputType::MobileArrows;
-  if (name == "keyboard") return CustomMobileInputType::Keyboard;
+namespace app {
+namespace {
+
+using Korvane::Game::CustomMobileInputType;
+
+constexpr std::pair<std::string_view, CustomMobileInputType> kSchemes[] = {
+    {"steer", CustomMobileInputType::MobileSteer},
+    {"arrows", CustomMobileInputType::MobileArrows},
+    {"keyboard", CustomMobileInputType::Keyboard},
+};
+
+}  // namespace
+
+std::optional<CustomMobileInputType> ParseControls(std::string_view name) {
+  for (const auto& [schemeName, scheme] : kSchemes)
+    if (schemeName == name) return scheme;
   return std::nullopt;
+}
+
+std::string_view ControlsName(CustomMobileInputType scheme) {
+  for (const auto& [name, known] : kSchemes)
+    if (known == scheme) return name;
+  return {};
 }
 
 }  // namespace app

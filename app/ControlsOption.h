@@ -11,5 +11,7 @@ namespace app {
 inline constexpr const char* kControlsNames = "steer|arrows|keyboard";
 
 std::optional<Korvane::Game::CustomMobileInputType> ParseControls(std::string_view name);
+// The scheme's name, as ParseControls reads it.
+std::string_view ControlsName(Korvane::Game::CustomMobileInputType scheme);
 
 }  // namespace app

@@ -9,10 +9,12 @@
 #include <memory>
 #include <thread>
 
+#include "app/ControlsOption.h"
 #include "app/GameSession.h"
 #include "app/SaveFile.h"
 #include "app/StopSignals.h"
 #include "app/audio/GameAudio.h"
+#include "app/record/SessionRecorder.h"
 #include "app/render/FrameClock.h"
 #include "app/render/FrameRate.h"
 #include "app/render/FrameRenderer.h"
@@ -128,7 +130,7 @@ class GameWindow {
 
 // Frames on the real clock until the window is closed (or --quit-after has passed).
 int PlayFrames(GameWindow& window, render::FrameRenderer& renderer, audio::GameAudio& audio,
-               const PlayOptions& options) {
+               const PlayOptions& options, record::SessionRecorder* recorder) {
   render::WindowInput input;
   render::FrameClock clock;
   render::FrameRate rate;
@@ -152,13 +154,30 @@ int PlayFrames(GameWindow& window, render::FrameRenderer& renderer, audio::GameA
 
     engine::Input::SetScreenSize(pictureSize);
     const double frameSeconds = clock.SecondsSinceLastTick();
-    engine::Engine::Step(clock.Tick());
+    const float step = clock.Tick();
+    if (recorder) recorder->BeforeFrame(step);
+    engine::Engine::Step(step);
+    if (recorder) recorder->AfterFrame();
     audio.Frame();
     if (options.showFps) rate.Count(frameSeconds);
     window.Show(renderer, options.showFps ? rate.Text() : "");
     const double spare = kShortestFrame - clock.SecondsSinceLastTick();
     if (spare > 0) std::this_thread::sleep_for(std::chrono::duration<double>(spare));
   }
+}
+
+std::optional<std::string> ControlsText(std::optional<int> controlType) {
+  if (!controlType) return std::nullopt;
+  return std::string(ControlsName(static_cast<Korvane::Game::CustomMobileInputType>(*controlType)));
+}
+
+// The checks at the recording's end; a recording that could not be written fails the
+// session, which did not give what was asked of it.
+int EndRecording(record::SessionRecorder& recorder, GameSession& session, int status) {
+  recorder.End(session.Store().Entries(), engine::SceneManager::Active());
+  if (!recorder.Failure()) return status;
+  std::cerr << "parking-game play: --record: " << *recorder.Failure() << '\n';
+  return kFailure;
 }
 
 }  // namespace
@@ -202,11 +221,19 @@ int RunWindow(const PlayOptions& options) {
     settings.probeUrl = options.probeUrl;
     settings.controlType = options.controlType;
     GameSession session(ResolveSaveFile(options.store), std::move(settings));
+    std::optional<record::SessionRecorder> recorder;
+    if (options.record) {
+      recorder.emplace(*options.record);
+      recorder->Begin({.saved = session.Store().Entries(),
+                       .controls = ControlsText(options.controlType),
+                       .firstScene = content::kFirstScene});
+    }
     engine::SceneManager::LoadNow(content::kFirstScene);
     audio::GameAudio audio(options.mute);
     std::optional<std::string> saveFailure;
     try {
-      status = PlayFrames(gameWindow, renderer, audio, options);
+      status = PlayFrames(gameWindow, renderer, audio, options, recorder ? &*recorder : nullptr);
+      if (recorder) status = EndRecording(*recorder, session, status);
       saveFailure = session.Close();
     } catch (const std::exception& error) {
       // The frame broke off part-way: no hook may run on its state, so only the store is
@@ -222,6 +249,9 @@ int RunWindow(const PlayOptions& options) {
   } catch (const engine::PreferenceStoreError& error) {
     // The save file cannot be used as it is (in use, read-only, ...): a set-up fault.
     std::cerr << "parking-game play: " << error.what() << '\n';
+    status = kSetUpFault;
+  } catch (const record::RecordingError& error) {
+    std::cerr << "parking-game play: --record: " << error.what() << '\n';
     status = kSetUpFault;
   } catch (const std::exception& error) {
     std::cerr << "parking-game play: " << error.what() << '\n';

@@ -34,7 +34,12 @@ function(pg_layer_root folder out)
 endfunction()
 
 function(pg_layer name folder)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}
+       ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+  # PG_SOURCES_LEFT_OUT: a pattern of source paths (from the top folder) the platform lacks.
+  if(PG_SOURCES_LEFT_OUT)
+    list(FILTER sources EXCLUDE REGEX "${PG_SOURCES_LEFT_OUT}")
+  endif()
   pg_layer_root(${folder} root)
   pg_library(${name} SOURCES ${sources} INCLUDE ${root} LINK ${ARGN})
 endfunction()

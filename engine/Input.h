@@ -45,6 +45,15 @@ class Input {
   // d-pad and buttons arrive as keys ("DPadLeft", "DPadRight", "DPadUp", "DPadDown", "PadA" ..
   // "PadY").
   static float Axis(const std::string& name);
+  // The names Axis knows from a gamepad.
+  static constexpr std::array<const char*, 4> kPadAxes = {"LeftStickX", "LeftStickY", "LeftTrigger",
+                                                          "RightTrigger"};
+
+  // The whole key and axis state, for a recorder that writes down what the game read.
+  static const std::set<std::string>& KeysHeld() { return keysHeld_; }
+  static const std::set<std::string>& KeysPressedThisFrame() { return keysPressed_; }
+  static const std::set<std::string>& KeysReleasedThisFrame() { return keysReleased_; }
+  static const std::map<std::string, float, std::less<>>& Axes() { return axes_; }
 
   static Vec2 ScreenSize() { return screen_; }
   static void SetScreenSize(Vec2 size) { screen_ = size; }

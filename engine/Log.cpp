@@ -7,7 +7,7 @@ namespace {
 
 struct LogState {
   std::vector<std::pair<int, Log::Sink>> sinks;
-  std::vector<LogLine> lines;
+  std::deque<LogLine> lines;
   int nextId = 1;
   int errors = 0;
 };
@@ -20,6 +20,7 @@ LogState& State() {
 void Write(LogLevel level, std::string text) {
   auto& state = State();
   if (level == LogLevel::Error) ++state.errors;
+  if (state.lines.size() == Log::kKeptLines) state.lines.pop_front();
   state.lines.push_back({level, std::move(text)});
   const LogLine& line = state.lines.back();
   for (auto& [id, sink] : state.sinks) sink(line);
@@ -60,7 +61,7 @@ void Log::RemoveSink(int id) {
   std::erase_if(sinks, [id](const auto& entry) { return entry.first == id; });
 }
 
-const std::vector<LogLine>& Log::Lines() {
+const std::deque<LogLine>& Log::Lines() {
   return State().lines;
 }
 int Log::ErrorCount() {

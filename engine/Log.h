@@ -1,11 +1,14 @@
 #pragma once
 // The engine log: information and warning lines for the game, error lines for faults the
 // engine caught (an exception escaping a hook, a failed assertion). Every line goes to
-// each sink; the console sink is installed by the program, tests read the memory sink.
+// each sink; the console sink is installed by the program. The latest lines are kept in
+// memory for tests and scenario checks, a bounded tail so a long session does not pile
+// them up.
+#include <cstddef>
+#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace engine {
 
@@ -30,8 +33,11 @@ class Log {
   static int AddSink(Sink sink);
   static void RemoveSink(int id);
 
-  // Everything logged since the last Clear(), kept in memory for tests and scenario checks.
-  static const std::vector<LogLine>& Lines();
+  static constexpr std::size_t kKeptLines = 4096;
+
+  // The last kKeptLines lines logged since the last Clear(), oldest first.
+  static const std::deque<LogLine>& Lines();
+  // Errors logged since the last Clear(), also those no longer kept.
   static int ErrorCount();
   static void Clear();
 };

@@ -2,11 +2,11 @@
 // Resumable routines: C++20 coroutines that a component starts and owns. A routine runs
 // on the main thread until its first wait, then is resumed by the frame loop when the
 // wait is over. It stops when its owner's object is deactivated or the owner destroyed.
-#include <coroutine>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <utility>
+#include "engine/Coroutine.h"
 
 namespace engine {
 

@@ -66,6 +66,8 @@ class Transform {
   // world pose can tell cheaply that it is still right.
   std::uint64_t Stamp() const { return stamp_; }
   std::uint64_t ChainStamp() const;
+  // The newest stamp of any transform: while it stays, no transform has been set.
+  static std::uint64_t LatestStamp() { return lastStamp_; }
 
  private:
   void Touched() { stamp_ = ++lastStamp_; }

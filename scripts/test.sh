@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the format check, the debug build with warnings
 # as errors (its tests include the kill test), then the address+undefined sanitizer build,
-# then a short run of each fuzz target. Installs what is missing first.
+# then the browser build and its test (scripts/web.sh test), then a short run of each fuzz
+# target. Installs what is missing first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -22,6 +23,9 @@ for preset in debug asan; do
   echo "== $preset: tests"
   ctest --preset "$preset" -j "$jobs"
 done
+
+echo "== web: the browser build and its test in headless chromium"
+scripts/web.sh test
 
 echo "== fuzz: each target for a short while (scripts/fuzz.sh SECONDS runs them longer)"
 scripts/fuzz.sh 15

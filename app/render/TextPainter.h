@@ -1,7 +1,9 @@
 #pragma once
-// Draws labels' text with the UI font (SDL2_ttf). Rendered lines are kept for reuse, since
-// most labels show the same text frame after frame.
+// Draws labels' text with the UI font: SDL2_ttf on the desktop, stb_truetype in the browser
+// (web/TextPainter.cpp). Rendered lines are kept for reuse, since most labels show the
+// same text frame after frame.
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -10,8 +12,6 @@
 #include "app/render/PixelBox.h"
 #include "app/render/Surface.h"
 #include "engine/ui/Label.h"
-
-typedef struct _TTF_Font TTF_Font;
 
 namespace app::render {
 
@@ -38,8 +38,11 @@ class TextPainter {
     std::vector<unsigned char> alpha;
   };
   const Coverage& Render(const std::string& text, int pixelSize, engine::TextAlignment alignment);
+  // The platform's rasteriser draws one text afresh.
+  Coverage Rasterise(const std::string& text, int pixelSize, engine::TextAlignment alignment);
 
-  TTF_Font* font_ = nullptr;
+  struct Font;
+  std::unique_ptr<Font> font_;
   std::map<std::tuple<std::string, int, engine::TextAlignment>, Coverage> rendered_;
 };
 

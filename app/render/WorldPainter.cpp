@@ -264,7 +264,8 @@ void WorldPainter::DrawParticles(const engine::Scene& scene, const View& view) {
 
 // Over everything else, without writing depth, farthest first so nearer ones blend over.
 void WorldPainter::DrawSeeThrough(View& view) {
-  std::ranges::stable_sort(view.placed, std::greater{}, &Placed::distance);
+  std::stable_sort(view.placed.begin(), view.placed.end(),
+                   [](const Placed& a, const Placed& b) { return a.distance > b.distance; });
   UseMeshProgram(view);
   glEnable(GL_BLEND);
   glDepthMask(GL_FALSE);
@@ -293,10 +294,10 @@ void WorldPainter::DrawMeshes(const std::vector<Placed>& placed, bool seeThrough
     const bool custom = renderer.shape == engine::MeshShape::Custom;
     const engine::Mesh& mesh = custom ? *renderer.mesh : MeshOf(renderer.shape);
     const auto& materials = renderer.materials;
-    const bool hasSeeThrough =
-        std::ranges::any_of(materials, [](const engine::Material& m) { return m.color.a < 1; });
-    const bool hasOpaque =
-        std::ranges::any_of(materials, [](const engine::Material& m) { return m.color.a >= 1; });
+    const bool hasSeeThrough = std::any_of(materials.begin(), materials.end(),
+                                           [](const engine::Material& m) { return m.color.a < 1; });
+    const bool hasOpaque = std::any_of(materials.begin(), materials.end(),
+                                       [](const engine::Material& m) { return m.color.a >= 1; });
     if (seeThrough ? !hasSeeThrough : !hasOpaque) continue;
 
     const MeshBuffer& buffer = meshes_.Of(mesh, custom ? renderer.mesh : nullptr);

@@ -19,6 +19,7 @@ void RegisterScenarioCommands() {
     RegisterObjectChecks();
     RegisterStateChecks();
     RegisterOutputCommands();
+    RegisterReplayCommands();
     RegisterSpineCommands();
     RegisterScreenshotCommand();
     RegisterAnalyticsCommands();

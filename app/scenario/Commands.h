@@ -12,6 +12,7 @@ void RegisterWorldCommands();   // pref, clock, culture, scene
 void RegisterObjectChecks();    // expect shown/hidden/text/colour/interactable/value/position
 void RegisterStateChecks();     // expect scene/pref/no-pref/log/no-log/opened
 void RegisterOutputCommands();  // print, dump
+void RegisterReplayCommands();  // frame, screen, axis, expect scene-digest
 // Other modules declare theirs in their own header: SpineCommands.h (ads, loader, ad,
 // banner, animation), ScreenshotCommand.h (screenshot, pixel checks), AnalyticsCommands.h
 // (expect analytics), ControlsCommands.h (controls), CarCommands.h (car, expect

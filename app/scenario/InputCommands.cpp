@@ -78,9 +78,11 @@ void Drag(const Arguments& args, ScenarioContext& context) {
   DragThrough(points, context);
 }
 
+// Multiplied in double: a recorded fraction gives back the very pixel position it was
+// taken from.
 Vec2 OnScreen(const Arguments& args, std::size_t x, ScenarioContext& context) {
-  return {static_cast<float>(args.Number(x)) * context.Screen().x,
-          static_cast<float>(args.Number(x + 1)) * context.Screen().y};
+  return {static_cast<float>(args.Number(x) * context.Screen().x),
+          static_cast<float>(args.Number(x + 1) * context.Screen().y)};
 }
 
 void Pointer(const Arguments& args, ScenarioContext& context) {

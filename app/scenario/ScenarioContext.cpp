@@ -6,6 +6,7 @@
 #include "app/scenario/ScriptText.h"
 #include "engine/Engine.h"
 #include "engine/Http.h"
+#include "engine/Input.h"
 #include "engine/SceneManager.h"
 
 namespace app::scenario {
@@ -14,14 +15,21 @@ ScenarioContext::ScenarioContext(std::string scriptName, float step, engine::Vec
                                  std::ostream& out, std::ostream& err)
     : scriptName_(std::move(scriptName)), step_(step), screen_(screen), out_(out), err_(err) {}
 
+void ScenarioContext::SetScreen(engine::Vec2 screen) {
+  screen_ = screen;
+  engine::Input::SetScreenSize(screen);
+}
+
 void ScenarioContext::RunFrames(long count) {
-  for (long frame = 0; frame < count; ++frame) {
-    // Requests sent in the previous frame, or by a command between frames, have all
-    // finished (or timed out) before this frame delivers them.
-    engine::Http().WaitForInFlight(kWebWait);
-    engine::Engine::Step(step_);
-    if (const auto stop = StopSignal()) throw RunStopped{*stop};
-  }
+  for (long frame = 0; frame < count; ++frame) RunFrame(step_);
+}
+
+void ScenarioContext::RunFrame(float step) {
+  // Requests sent in the previous frame, or by a command between frames, have all
+  // finished (or timed out) before this frame delivers them.
+  engine::Http().WaitForInFlight(kWebWait);
+  engine::Engine::Step(step);
+  if (const auto stop = StopSignal()) throw RunStopped{*stop};
 }
 
 engine::Scene& ScenarioContext::ActiveScene() const {

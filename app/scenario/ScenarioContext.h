@@ -32,6 +32,8 @@ class ScenarioContext {
   float Step() const { return step_; }
   // The virtual screen in pixels; pointer positions are on it, origin bottom-left.
   engine::Vec2 Screen() const { return screen_; }
+  // A window resized: the virtual screen and the engine's input take the new size.
+  void SetScreen(engine::Vec2 screen);
   // Standard output, for print and dump.
   std::ostream& Out() { return out_; }
 
@@ -40,6 +42,9 @@ class ScenarioContext {
   // after the one that sent it, on every run. Throws RunStopped after the frame in which
   // a stop signal came.
   void RunFrames(long count);
+  // One frame of `step` seconds, waiting for web requests the same way: a recorded
+  // session's frame.
+  void RunFrame(float step);
 
   // The loaded scene; a ScriptError when none is.
   engine::Scene& ActiveScene() const;

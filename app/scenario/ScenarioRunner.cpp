@@ -16,7 +16,13 @@ ScenarioRunner::ScenarioRunner(ScenarioContext& context, std::ostream& err)
     : context_(context), err_(err) {}
 
 int ScenarioRunner::Run(const std::vector<ScriptLine>& lines, const std::string& firstScene) {
-  logLinesSeen_ = 0;
+  // Errors are caught as they are logged, since the log keeps only its latest lines; those
+  // logged before the run (while the session was set up) are reported with its first step.
+  for (const engine::LogLine& line : engine::Log::Lines())
+    if (line.level == engine::LogLevel::Error) unreportedErrors_.push_back(line.text);
+  const int sink = engine::Log::AddSink([this](const engine::LogLine& line) {
+    if (line.level == engine::LogLevel::Error) unreportedErrors_.push_back(line.text);
+  });
   bool going = firstScene.empty() || Attempt("while loading the first scene " + Quote(firstScene),
                                              [&] { engine::SceneManager::LoadNow(firstScene); });
   for (const ScriptLine& line : lines) {
@@ -29,6 +35,7 @@ int ScenarioRunner::Run(const std::vector<ScriptLine>& lines, const std::string&
   }
   context_.SetLine(0);
   if (!broke_) Attempt("while closing the scene", [] { engine::SceneManager::Unload(); });
+  engine::Log::RemoveSink(sink);
 
   if (stopSignal_) return StoppedStatus(stopSignal_);
   if (scriptError_) return 2;
@@ -62,14 +69,11 @@ bool ScenarioRunner::Attempt(const std::string& during, const std::function<void
 }
 
 void ScenarioRunner::ReportEngineErrors(const std::string& during) {
-  const auto& lines = engine::Log::Lines();
-  if (logLinesSeen_ > lines.size()) logLinesSeen_ = 0;  // someone cleared the log
-  for (; logLinesSeen_ < lines.size(); ++logLinesSeen_) {
-    const engine::LogLine& line = lines[logLinesSeen_];
-    if (line.level != engine::LogLevel::Error) continue;
+  for (const std::string& text : unreportedErrors_) {
     ++engineErrors_;
-    err_ << Where() << ": error: " << line.text << (during.empty() ? "" : " " + during) << '\n';
+    err_ << Where() << ": error: " << text << (during.empty() ? "" : " " + during) << '\n';
   }
+  unreportedErrors_.clear();
 }
 
 std::string ScenarioRunner::Where() const {

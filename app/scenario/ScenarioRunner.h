@@ -34,7 +34,7 @@ class ScenarioRunner {
 
   ScenarioContext& context_;
   std::ostream& err_;
-  std::size_t logLinesSeen_ = 0;
+  std::vector<std::string> unreportedErrors_;  // logged since the last report
   int engineErrors_ = 0;
   bool scriptError_ = false;
   bool broke_ = false;

@@ -13,6 +13,12 @@ std::string Quote(std::string_view text) {
   return quoted + '"';
 }
 
+std::optional<std::string> ScriptWord(std::string_view text) {
+  if (text.find('\n') != std::string_view::npos) return std::nullopt;
+  const bool bare = !text.empty() && text.find_first_of(" \t#\"\r") == std::string_view::npos;
+  return bare ? std::string(text) : Quote(text);
+}
+
 namespace {
 
 // Plain decimals for the sizes scripts use, the shortest exponent form beyond them.

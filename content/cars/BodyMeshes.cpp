@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,8 @@ class LowerBody {
     for (const Vec2& point : bottom_) z.push_back(point.x);
     for (const float axle : {s_.frontAxle, s_.rearAxle})
       for (int step = 0; step <= 12; ++step)
-        z.push_back(axle - archRadius_ * std::cos(3.14159265f * static_cast<float>(step) / 12));
+        z.push_back(axle - archRadius_ *
+                               std::cos(std::numbers::pi_v<float> * static_cast<float>(step) / 12));
     std::sort(z.begin(), z.end());
     z.erase(std::unique(z.begin(), z.end(), [](float a, float b) { return b - a < 0.005f; }),
             z.end());

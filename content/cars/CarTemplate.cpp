@@ -31,6 +31,7 @@ std::vector<float> LevelTable(float base, float stepShare) {
 }  // namespace
 
 void BuildCar(engine::SceneObject& root, const CarSpec& spec, int index) {
+  const BodyShape& shape = ShapeOf(spec.body);
   root.SetTag("Player");
   auto& controller = root.AddComponent<vehicle::CarController>();
   controller.topSpeed = spec.topSpeed;
@@ -39,12 +40,14 @@ void BuildCar(engine::SceneObject& root, const CarSpec& spec, int index) {
   const float weight = spec.mass * engine::Physics::kGravity;
   controller.rollingResistance = weight * kRollingShare / 4;
   controller.engineBraking = weight * kEngineBrakingShare;
-  controller.wheelRadius = ShapeOf(spec.body).wheelRadius;
+  controller.wheelRadius = shape.wheelRadius;
   root.AddComponent<engine::Rigidbody>().mass = spec.mass;
   AddShell(root, spec.body);
   root.AddComponent<engine::AudioSource>().clip = {"EngineLoop", 2.0f};
   // A dark oval a little wider and longer than the car, on the ground under its wheels.
-  root.AddComponent<engine::ShadowCaster>().belowWheels = ShapeOf(spec.body).wheelRadius;
+  auto& shadow = root.AddComponent<engine::ShadowCaster>();
+  shadow.size = {shape.width + 0.4f, shape.length + 0.4f};
+  shadow.belowWheels = shape.wheelRadius;
   root.AddComponent<vehicle::EngineSound>();
   auto& upgrades = root.AddComponent<vehicle::UpgradeLoader>();
   upgrades.enginePowerLevels = LevelTable(spec.enginePower, 0.08f);

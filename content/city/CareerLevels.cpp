@@ -41,7 +41,7 @@ void ReplaceFromFolder(const std::filesystem::path& folder, std::vector<LevelDat
     files.push_back(entry->path());
   if (error)
     throw LevelFileError(folder.string() + ": cannot read the level folder: " + error.message());
-  std::ranges::sort(files);  // the same first fault on every machine
+  std::sort(files.begin(), files.end());  // the same first fault on every machine
   for (const std::filesystem::path& file : files) {
     const std::optional<int> number = LevelNumber(file.filename().string());
     if (!number) continue;

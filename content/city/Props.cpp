@@ -9,6 +9,7 @@
 #include "engine/graphics/AudioSource.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ParticleSystem.h"
+#include "engine/graphics/ShadowCaster.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "kits/vehicle/level/Obstacle.h"
@@ -63,6 +64,9 @@ engine::SceneObject& AddParkedCar(engine::SceneObject& parent, const std::string
   model.GetTransform().SetLocalScale(Vec3{scale});
   AddBodyParts(model.AddChild(name + "Body"), style, paint, /*neon=*/false, name);
   AddWheels(model.AddChild(name + "Wheels"), style, /*rims=*/1, name);
+  auto& shadow = car.AddComponent<engine::ShadowCaster>();
+  shadow.size = engine::Vec2{shape.width + 0.4f, shape.length + 0.4f} * scale;
+  shadow.belowWheels = shape.wheelRadius * scale;
   return car;
 }
 

@@ -123,10 +123,7 @@ engine::SceneObject& BuildStatistics(engine::SceneObject& finishPanel, engine::L
 
 // The balance, top right under the camera button, through the whole finish sequence.
 void BuildResultBalance(engine::SceneObject& finishPanel) {
-  engine::SceneObject& panel =
-      AddPanel(finishPanel, "ResultBalancePanel", At({1, 1}, {-140, -125}, {240, 60})).Object();
-  AddPanel(panel, "ResultBalanceCoin", At({0, 0.5f}, {32, 0}, {40, 40}), colors::kGold, "coin");
-  AddLabel(panel, "ResultBalanceText", At({0.5f, 0.5f}, {20, 0}, {170, 52}), "", 32, colors::kGold)
+  AddBalance(finishPanel, "ResultBalance", "ResultBalanceText", At({1, 1}, {-140, -125}, {240, 60}))
       .Object()
       .AddComponent<ResultBalanceText>();
 }

@@ -79,6 +79,13 @@ Korvane::ExtendedButton& AddSelfDisablingButton(engine::SceneObject& parent,
   return button;
 }
 
+engine::Label& AddBalance(engine::SceneObject& parent, const std::string& prefix,
+                          const std::string& labelName, const Place& place) {
+  engine::SceneObject& panel = AddPanel(parent, prefix + "Panel", place).Object();
+  AddPanel(panel, prefix + "Coin", At({0, 0.5f}, {32, 0}, {40, 40}), colors::kGold, "coin");
+  return AddLabel(panel, labelName, At({0.5f, 0.5f}, {20, 0}, {170, 52}), "0", 32, colors::kGold);
+}
+
 engine::Slider& AddSlider(engine::SceneObject& parent, const std::string& name, const Place& place,
                           float min, float max, float value) {
   auto& object = AddPanel(parent, name, place, {0.25f, 0.25f, 0.30f, 1}, "track").Object();

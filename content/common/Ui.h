@@ -57,6 +57,10 @@ Korvane::ExtendedButton& AddSelfDisablingButton(engine::SceneObject& parent,
                                                 const std::string& caption,
                                                 engine::Color color = colors::kButton,
                                                 const std::string& picture = "button");
+// A balance readout in a panel 240 x 60 at `place`: the panel `prefix` + "Panel", a coin
+// `prefix` + "Coin" and the label `labelName` for the amount, which is returned.
+engine::Label& AddBalance(engine::SceneObject& parent, const std::string& prefix,
+                          const std::string& labelName, const Place& place);
 // A slider with a track, a fill and a handle as children.
 engine::Slider& AddSlider(engine::SceneObject& parent, const std::string& name, const Place& place,
                           float min = 0, float max = 1, float value = 0);

@@ -71,10 +71,7 @@ void BuildDownbar(engine::SceneObject& menu) {
 }  // namespace
 
 void BuildBalance(engine::SceneObject& canvas) {
-  engine::SceneObject& panel =
-      AddPanel(canvas, "BalancePanel", At({1, 1}, {-140, -44}, {240, 60})).Object();
-  AddPanel(panel, "BalanceCoin", At({0, 0.5f}, {32, 0}, {40, 40}), colors::kGold, "coin");
-  AddLabel(panel, "CurrencyText", At({0.5f, 0.5f}, {20, 0}, {170, 52}), "0", 32, colors::kGold)
+  AddBalance(canvas, "Balance", "CurrencyText", At({1, 1}, {-140, -44}, {240, 60}))
       .Object()
       .AddComponent<CurrencyText>();
 }

@@ -12,7 +12,7 @@ std::optional<RaycastHit> Physics::Raycast(Vec3 origin, Vec3 direction, float ma
   if (!scene) return std::nullopt;
   // Scenery placed or moved since the last step is where its objects are now.
   PhysicsWorld& world = scene->Physics();
-  world.Sync(*scene);
+  world.SyncForQuery(*scene);
   return world.Raycast(origin, direction, maxDistance, hitTriggers);
 }
 
@@ -20,7 +20,7 @@ std::optional<RaycastHit> Physics::BoxCast(const BoxSweep& sweep) {
   Scene* scene = SceneManager::Active();
   if (!scene) return std::nullopt;
   PhysicsWorld& world = scene->Physics();
-  world.Sync(*scene);
+  world.SyncForQuery(*scene);
   return world.BoxCast(sweep);
 }
 

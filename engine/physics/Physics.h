@@ -65,6 +65,10 @@ class Physics {
   static constexpr int kMaxStepsPerFrame = 120;  // a second: any run step (at most 1 s) keeps up
   static constexpr float kContactSkin = 0.02f;   // metres
 
+  // Queries see the scene as it is: what game code moved since the last step is where
+  // its objects are now. (A collider reshaped without any transform being set since the
+  // last query is seen from the next step on.)
+  //
   // The nearest active collider of the active scene hit by the ray within maxDistance;
   // triggers only when asked for. The ground is not hit, nor a collider the ray starts in.
   static std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance,

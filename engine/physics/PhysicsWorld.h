@@ -2,6 +2,7 @@
 // The solver's world of one scene: a solver object for every active collider and body,
 // kept in line with the scene before each step and copied back onto the objects after
 // it. Only the physics sources use this; the rules it keeps are in Physics.h.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -39,6 +40,9 @@ class PhysicsWorld {
   // Which colliders, bodies and wheel sets take part is looked up again only when the
   // scene's version changed (or a collider became or stopped being a trigger).
   void Sync(Scene& scene);
+  // Sync for a query: nothing to do while no transform has been set and the scene's
+  // version has stayed since the last Sync, as between two queries of one component.
+  void SyncForQuery(Scene& scene);
   // One solver step of `seconds`, with the bodies' pending forces and the wheel
   // controls applied; then the moved bodies and wheels are copied back.
   void Step(float seconds);
@@ -65,6 +69,8 @@ class PhysicsWorld {
  private:
   std::unique_ptr<Impl> impl_;
   double carry_ = 0;
+  std::uint64_t syncedStamp_ = 0;  // the latest transform stamp when Sync last ran
+  std::uint64_t syncedVersion_ = 0;
 };
 
 }  // namespace engine

@@ -188,23 +188,35 @@ void Overlapping(btCollisionWorld& world, btCollisionObject& object, const Rigid
   });
 }
 
+namespace {
+
+// The nearest hit of a query that passes through one solver object (`skip`) and meets only
+// the groups asked for, noting which part of a body it hit.
+template <class Closest, class Result>
+struct NearestSkipping : Closest {
+  NearestSkipping(Vec3 from, Vec3 to, int groups, const btCollisionObject* skip)
+      : Closest(ToBt(from), ToBt(to)), skip(skip) {
+    this->m_collisionFilterGroup = kQuery;
+    this->m_collisionFilterMask = groups;
+  }
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return proxy->m_clientObject != skip && Closest::needsCollision(proxy);
+  }
+  btScalar addSingleResult(Result& result, bool inWorld) override {
+    child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+    return Closest::addSingleResult(result, inWorld);
+  }
+
+  const btCollisionObject* skip;
+  int child = -1;
+};
+
+}  // namespace
+
 std::optional<RayHit> NearestRayHit(const btCollisionWorld& world, Vec3 from, Vec3 to, int groups,
                                     const btCollisionObject* skip) {
-  struct Nearest : btCollisionWorld::ClosestRayResultCallback {
-    using ClosestRayResultCallback::ClosestRayResultCallback;
-    const btCollisionObject* skip = nullptr;
-    int child = -1;
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-      return proxy->m_clientObject != skip && ClosestRayResultCallback::needsCollision(proxy);
-    }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool inWorld) override {
-      child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
-      return ClosestRayResultCallback::addSingleResult(result, inWorld);
-    }
-  } nearest(ToBt(from), ToBt(to));
-  nearest.skip = skip;
-  nearest.m_collisionFilterGroup = kQuery;
-  nearest.m_collisionFilterMask = groups;
+  NearestSkipping<btCollisionWorld::ClosestRayResultCallback, btCollisionWorld::LocalRayResult>
+      nearest(from, to, groups, skip);
   world.rayTest(ToBt(from), ToBt(to), nearest);
   if (!nearest.hasHit()) return std::nullopt;
   return RayHit{nearest.m_collisionObject, nearest.child, FromBt(nearest.m_hitPointWorld),
@@ -213,21 +225,9 @@ std::optional<RayHit> NearestRayHit(const btCollisionWorld& world, Vec3 from, Ve
 
 std::optional<RayHit> NearestBoxHit(const btCollisionWorld& world, Vec3 halfSize, Quat rotation,
                                     Vec3 from, Vec3 to, int groups, const btCollisionObject* skip) {
-  struct Nearest : btCollisionWorld::ClosestConvexResultCallback {
-    using ClosestConvexResultCallback::ClosestConvexResultCallback;
-    const btCollisionObject* skip = nullptr;
-    int child = -1;
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-      return proxy->m_clientObject != skip && ClosestConvexResultCallback::needsCollision(proxy);
-    }
-    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool inWorld) override {
-      child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
-      return ClosestConvexResultCallback::addSingleResult(result, inWorld);
-    }
-  } nearest(ToBt(from), ToBt(to));
-  nearest.skip = skip;
-  nearest.m_collisionFilterGroup = kQuery;
-  nearest.m_collisionFilterMask = groups;
+  NearestSkipping<btCollisionWorld::ClosestConvexResultCallback,
+                  btCollisionWorld::LocalConvexResult>
+      nearest(from, to, groups, skip);
   // The box's margin lies inside its half size, so the swept shape is exactly the box.
   btBoxShape box(ToBt(glm::max(halfSize, Vec3(kSmallest))));
   const btQuaternion turn = ToBt(rotation);

@@ -28,7 +28,7 @@ std::string_view TypeName(PrefType type);
 // Changes not yet saved: a value to write, or nullopt for a delete.
 using PrefChanges = std::map<std::string, std::optional<PrefValue>, std::less<>>;
 
-class StoreWriter;
+class FrameCommitter;
 
 struct PrefEntry {
   std::string key;
@@ -135,8 +135,9 @@ class PreferenceStore {
   // descriptor of the file while SQLite has it open would drop SQLite's own locks.
   prefs::FileLock lock_;
   std::unique_ptr<sqlite3, CloseDatabase> db_;
-  // Started by the first commit in the background; declared after db_ so it stops first.
-  std::unique_ptr<StoreWriter> writer_;
+  // The writer thread, started by the first commit in the background; declared after db_
+  // so it stops first.
+  std::unique_ptr<FrameCommitter> writer_;
   std::filesystem::path file_;
   bool readOnly_ = false;
 };

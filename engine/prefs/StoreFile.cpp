@@ -175,7 +175,10 @@ std::string FileUri(const fs::path& file, std::string_view query) {
 }  // namespace
 
 std::string Quoted(const fs::path& file) {
-  return "'" + file.string() + "'";
+  std::string quoted = "'";
+  quoted += file.string();  // appended, not `"'" + ...`, which g++ 12 warns on wrongly
+  quoted += '\'';
+  return quoted;
 }
 
 bool AboutContents(int code) {

@@ -1,12 +1,6 @@
 #include "engine/services/BrowserOpener.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
-#include <cstring>
-#include <thread>
-
-extern char** environ;
+#include "engine/services/SystemBrowser.h"
 
 namespace engine {
 namespace {
@@ -63,15 +57,8 @@ BrowserOpener::Result BrowserOpener::Open(std::string_view url) {
   }
 
   std::string address(url);
-  char program[] = "xdg-open";
-  char* arguments[] = {program, address.data(), nullptr};
-  pid_t child = 0;
-  if (const int error = posix_spawnp(&child, program, nullptr, nullptr, arguments, environ);
-      error != 0) {
-    return {false, std::string("could not start xdg-open: ") + std::strerror(error)};
-  }
-  // Reaped in the background so the game never waits for the browser and leaves no zombie.
-  std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+  if (std::string failure = StartSystemBrowser(address); !failure.empty())
+    return {false, std::move(failure)};
   state.opened.push_back(std::move(address));
   return {true, {}};
 }

@@ -1,6 +1,6 @@
 #include "engine/ui/LayoutGroup.h"
 
-#include <ranges>
+#include <iterator>
 
 #include "engine/FrameSystems.h"
 #include "engine/Lifecycle.h"
@@ -39,11 +39,11 @@ void UpdateLayout(Scene& scene) {
   const auto run = [](LayoutGroup* group, void (LayoutGroup::*step)()) {
     if (group->IsActiveAndEnabled()) Lifecycle::Call(*group, "layout", [&] { (group->*step)(); });
   };
-  for (LayoutGroup* group : groups | std::views::reverse)
-    run(group, &LayoutGroup::CalculateLayoutInputHorizontal);
+  for (auto it = groups.rbegin(); it != groups.rend(); ++it)
+    run(*it, &LayoutGroup::CalculateLayoutInputHorizontal);
   for (LayoutGroup* group : groups) run(group, &LayoutGroup::SetLayoutHorizontal);
-  for (LayoutGroup* group : groups | std::views::reverse)
-    run(group, &LayoutGroup::CalculateLayoutInputVertical);
+  for (auto it = groups.rbegin(); it != groups.rend(); ++it)
+    run(*it, &LayoutGroup::CalculateLayoutInputVertical);
   for (LayoutGroup* group : groups) run(group, &LayoutGroup::SetLayoutVertical);
 }
 

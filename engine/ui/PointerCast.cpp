@@ -1,7 +1,6 @@
 #include "engine/ui/PointerCast.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -53,7 +52,10 @@ std::vector<Graphic*> GraphicsInDrawOrder(const Scene& scene) {
   static std::vector<const CanvasContent*> sorted;
   sorted.clear();
   for (const CanvasContent& content : canvases) sorted.push_back(&content);
-  std::ranges::stable_sort(sorted, {}, [](const CanvasContent* c) { return c->canvas->sortOrder; });
+  std::stable_sort(sorted.begin(), sorted.end(),
+                   [](const CanvasContent* a, const CanvasContent* b) {
+                     return a->canvas->sortOrder < b->canvas->sortOrder;
+                   });
   std::vector<Graphic*> order;
   for (const CanvasContent* content : sorted)
     order.insert(order.end(), content->graphics.begin(), content->graphics.end());
@@ -61,11 +63,14 @@ std::vector<Graphic*> GraphicsInDrawOrder(const Scene& scene) {
 }
 
 std::vector<SceneObject*> CastPointer(const Scene& scene, Vec2 screenPoint) {
+  const PlacementMemo placements;
   std::vector<SceneObject*> hits;
-  for (Graphic* graphic : GraphicsInDrawOrder(scene) | std::views::reverse) {
+  const std::vector<Graphic*> order = GraphicsInDrawOrder(scene);
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    Graphic* graphic = *it;
     if (!graphic->raycastTarget || !graphic->Rect()->ScreenRect().Contains(screenPoint)) continue;
     SceneObject* object = &graphic->Object();
-    if (std::ranges::find(hits, object) == hits.end()) hits.push_back(object);
+    if (std::find(hits.begin(), hits.end(), object) == hits.end()) hits.push_back(object);
   }
   return hits;
 }

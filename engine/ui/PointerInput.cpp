@@ -150,8 +150,9 @@ void PointerDispatch::ToHandlers(const Press& press, const char* eventName, Deli
 
 void PointerDispatch::ForgetDestroyed(const std::vector<DestroyedComponent>& gone) {
   const auto isGone = [&](const Component* component) {
-    return std::ranges::any_of(
-        gone, [&](const DestroyedComponent& destroyed) { return destroyed.address == component; });
+    return std::any_of(gone.begin(), gone.end(), [&](const DestroyedComponent& destroyed) {
+      return destroyed.address == component;
+    });
   };
   for (std::optional<Press>& press : presses_) {
     if (!press) continue;

@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <nlohmann/json.hpp>
+#include <unordered_map>
 
 #include "engine/Input.h"
 #include "engine/ui/Canvas.h"
@@ -18,6 +19,9 @@ Rect WholeScreen() {
   return {0, 0, screen.x, screen.y};
 }
 
+// The placements found while a PlacementMemo lives; nullptr otherwise.
+std::unordered_map<const SceneObject*, Placement>* memo = nullptr;
+
 // The rectangle the object's children are placed in.
 Placement PlacementOf(const SceneObject& object);
 
@@ -29,7 +33,17 @@ Placement ParentPlacement(const SceneObject& object) {
   return {WholeScreen(), 1};
 }
 
+Placement Place(const SceneObject& object);
+
 Placement PlacementOf(const SceneObject& object) {
+  if (!memo) return Place(object);
+  if (const auto found = memo->find(&object); found != memo->end()) return found->second;
+  const Placement placement = Place(object);
+  memo->emplace(&object, placement);
+  return placement;
+}
+
+Placement Place(const SceneObject& object) {
   if (const auto* canvas = object.GetComponent<Canvas>())
     return {WholeScreen(), canvas->ScaleFactor()};
   const Placement parent = ParentPlacement(object);
@@ -45,6 +59,16 @@ Placement PlacementOf(const SceneObject& object) {
 }
 
 }  // namespace
+
+PlacementMemo::PlacementMemo() {
+  static std::unordered_map<const SceneObject*, Placement> placements;
+  placements.clear();
+  memo = &placements;
+}
+
+PlacementMemo::~PlacementMemo() {
+  memo = nullptr;
+}
 
 RectTransform& RectTransform::SetAnchoredRect(Vec2 newAnchorMin, Vec2 newAnchorMax, Vec2 position,
                                               Vec2 size, Vec2 newPivot) {

@@ -48,4 +48,15 @@ class RectTransform : public Component {
   void Describe(nlohmann::json& out) const override;
 };
 
+// While one lives, each object's placement is worked out once and reused: for a pass
+// over a whole canvas (a pointer cast) in which no rectangle changes. Not nested, main
+// thread only.
+class PlacementMemo {
+ public:
+  PlacementMemo();
+  ~PlacementMemo();
+  PlacementMemo(const PlacementMemo&) = delete;
+  PlacementMemo& operator=(const PlacementMemo&) = delete;
+};
+
 }  // namespace engine

@@ -76,8 +76,8 @@ void Slider::Set(float value, bool notify) {
   ShowValue();
   if (!changed || !notify) return;
   const auto listeners = listeners_;  // listeners may change the list
-  for (const auto& [id, listener] : listeners)
-    Lifecycle::Call(*this, "value changed", [&] { listener(value); });
+  for (const auto& entry : listeners)
+    Lifecycle::Call(*this, "value changed", [&] { entry.second(value); });
 }
 
 void Slider::ShowValue() {

@@ -1,9 +1,11 @@
 #include "kits/analytics/Analytics.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <system_error>
 #include <utility>
 
 #include "engine/Log.h"
@@ -17,7 +19,10 @@ struct Session {
   int starts = 0;
   StartOptions options;
   std::filesystem::path queueFile;
-  std::vector<nlohmann::ordered_json> logged;
+  // Where this process began appending to the queue file.
+  std::uintmax_t queueStart = 0;
+  // The events queued while there is no queue file.
+  std::vector<nlohmann::ordered_json> inMemory;
 };
 
 Session& State() {
@@ -63,7 +68,13 @@ void Analytics::Start(const StartOptions& options) {
   Session& session = State();
   ++session.starts;
   session.options = options;
-  session.queueFile = DefaultKitSettings().queueFile;
+  const std::filesystem::path queueFile = DefaultKitSettings().queueFile;
+  if (session.starts == 1 || queueFile != session.queueFile) {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(queueFile, ec);
+    session.queueStart = ec ? 0 : size;
+  }
+  session.queueFile = queueFile;
   Say(LogLevel::Info, "started; crash reporting " +
                           std::string(options.crashReporting ? "on" : "off") +
                           ", in-app messaging " + (options.messaging ? "on" : "off") + ", queue " +
@@ -84,13 +95,28 @@ void Analytics::LogEvent(Event event, const EventParameters& parameters) {
                                  {"time", engine::DeviceClock::Now().ToIso()}};
   // A text that is not UTF-8 is written with replacement characters rather than lost.
   const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  if (!session.queueFile.empty() && !Append(session.queueFile, text)) return;
-  session.logged.push_back(std::move(line));
+  if (session.queueFile.empty()) {
+    session.inMemory.push_back(std::move(line));
+  } else if (!Append(session.queueFile, text)) {
+    return;
+  }
   Say(LogLevel::Verbose, "queued " + text);
 }
 
-const std::vector<nlohmann::ordered_json>& Analytics::LoggedEvents() {
-  return State().logged;
+std::vector<nlohmann::ordered_json> Analytics::LoggedEvents() {
+  const Session& session = State();
+  if (session.queueFile.empty()) return session.inMemory;
+  std::ifstream in(session.queueFile, std::ios::binary);
+  in.seekg(static_cast<std::streamoff>(session.queueStart));
+  std::vector<nlohmann::ordered_json> events;
+  for (std::string text; std::getline(in, text);) {
+    // A line another program cut short or wrote is not one of ours.
+    auto event = nlohmann::ordered_json::parse(text, nullptr, false);
+    const bool ours = event.is_object() && event.contains("event") && event["event"].is_string() &&
+                      event.contains("parameters") && event["parameters"].is_object();
+    if (ours) events.push_back(std::move(event));
+  }
+  return events;
 }
 
 void Analytics::ResetForTests() {

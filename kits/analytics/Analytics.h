@@ -27,8 +27,9 @@ class Analytics {
 
   // Every event queued since the process began (or the last reset), each as the JSON
   // object of its queue line, oldest first. An event the queue file could not take is
-  // lost, with a warning, and is not among them.
-  static const std::vector<nlohmann::ordered_json>& LoggedEvents();
+  // lost, with a warning, and is not among them. Events written to the queue file are
+  // not kept in memory: they are read back from the part of the file this process wrote.
+  static std::vector<nlohmann::ordered_json> LoggedEvents();
 
   // Not started, no events, the default settings.
   static void ResetForTests();

@@ -38,13 +38,13 @@ class ChaseCamera : public engine::Component {
   void Chase(const engine::Transform& car);
   void Top(const engine::Transform& car);
   void Rear(const engine::Transform& car);
+  void Apply(const CameraPose& pose);
   float Ease() const;
 
   CarController* target_ = nullptr;
   CameraView view_ = CameraView::Chase;
   bool placed_ = false;  // the first frame with a car jumps to its spot
   engine::Vec3 topHeading_{0, 0, 1};
-  void Apply(const CameraPose& pose);
 
   // The camera's own lens, which the other views change.
   float chaseFieldOfView_ = 60;

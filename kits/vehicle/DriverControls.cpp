@@ -19,7 +19,7 @@ namespace {
 using engine::Input;
 
 bool AnyKey(std::initializer_list<const char*> keys) {
-  return std::ranges::any_of(keys, [](const char* key) { return Input::KeyHeld(key); });
+  return std::any_of(keys.begin(), keys.end(), [](const char* key) { return Input::KeyHeld(key); });
 }
 
 bool IsHeld(const HoldButton* button) {

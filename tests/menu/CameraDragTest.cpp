@@ -200,41 +200,44 @@ TEST_F(CameraDragTest, AFingerOrbitsLikeTheMouseAndASecondFingerIsIgnoredMeanwhi
   LoadGarageCamera();
   MoveTo(0.15f, 0.15f);  // the mouse rests on the button
   using engine::Input;
-  Input::TouchDown(2, {0.5f * 1280, 0.5f * 720});
-  Frames(1);
-  Input::TouchMove(2, {0.75f * 1280, 0.5f * 720});
-  Input::TouchDown(4, {0.1f * 1280, 0.9f * 720});
-  Frames(1);
-  Input::TouchMove(4, {0.9f * 1280, 0.9f * 720});
-  Frames(1);
+  // Finger gestures at fractions of the screen; `frame` runs the frame that sees them.
+  const auto down = [](int id, float x, float y) { Input::TouchDown(id, {x * 1280, y * 720}); };
+  const auto move = [](int id, float x, float y) { Input::TouchMove(id, {x * 1280, y * 720}); };
+  const auto frame = [this] { Frames(1); };
+
+  down(2, 0.5f, 0.5f);
+  frame();
+  move(2, 0.75f, 0.5f);
+  down(4, 0.1f, 0.9f);
+  frame();
+  move(4, 0.9f, 0.9f);
+  frame();
   EXPECT_NEAR(drag->XAngle(), 45, 1e-3);
   ExpectNear(CameraAt(), OnOrbit(45, 0, 5));
   Input::TouchUp(2);
   Input::TouchUp(4);
-  Frames(1);
+  frame();
   // A finger that pressed on the button waits for its own release, as the mouse does.
-  Input::TouchDown(1, {0.15f * 1280, 0.15f * 720});
-  Frames(1);
-  Input::TouchMove(1, {0.5f * 1280, 0.5f * 720});
-  Frames(1);
-  Input::TouchMove(1, {0.75f * 1280, 0.5f * 720});
-  Frames(1);
+  down(1, 0.15f, 0.15f);
+  frame();
+  move(1, 0.5f, 0.5f);
+  frame();
+  move(1, 0.75f, 0.5f);
+  frame();
   EXPECT_NEAR(drag->XAngle(), 45, 1e-3);
   Input::TouchUp(1);
-  Frames(1);
+  frame();
   // Lifted, the finger is over nothing, though it left the screen above the button.
-  Input::TouchDown(1, {0.15f * 1280, 0.15f * 720});
-  Frames(1);
+  down(1, 0.15f, 0.15f);
+  frame();
   Input::TouchUp(1);
-  Frames(1);
-  Frames(1);
-  Input::TouchDown(1, {0.5f * 1280, 0.5f * 720});
-  Frames(1);
-  Input::TouchMove(1, {0.75f * 1280, 0.5f * 720});
-  Frames(1);
+  frame();
+  frame();
+  down(1, 0.5f, 0.5f);
+  frame();
+  move(1, 0.75f, 0.5f);
+  frame();
   EXPECT_NEAR(drag->XAngle(), 90, 1e-3);
-  Input::TouchUp(1);
-  Frames(1);
 }
 
 TEST_F(CameraDragTest, WhileLockedDragsDoNothingButTravelsStillMoveTheCamera) {

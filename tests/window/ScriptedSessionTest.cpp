@@ -5,6 +5,7 @@
 // the save store shows what was done after the window is closed.
 // SDL writes the window's sound to a file meanwhile: a click is heard for each button,
 // and in free driving the engine rises with the speed.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -41,6 +42,9 @@ constexpr const char* kWindowTitle = "Parking Game";
 // Every wait of the session counts against this one bound as well as its own.
 constexpr auto kSessionLimit = 55s;
 constexpr auto kCommandLimit = 10s;
+constexpr auto kReplayLimit = 120s;
+// The exit status of a game stopped by SIGTERM, once it has saved.
+constexpr int kStoppedByTerm = 128 + SIGTERM;
 // Time for the window to take a click in and show what follows it: many frames even in
 // the sanitizer build, whose software renderer is slower.
 constexpr auto kSettle = 1s;
@@ -158,9 +162,12 @@ class ScriptedSessionTest : public ::testing::Test {
     screen_.emplace();
     display_ = screen_->WaitForDisplay(Within(10s));
     ASSERT_FALSE(display_.empty()) << "Xvfb did not come up:\n" << screen_->Output();
-    const std::vector<std::string> arguments = {GameProgram(), "play",        "--store",
-                                                Store(),       "--probe-url", kClosedPort,
-                                                "--size",      size_.Text()};
+    std::vector<std::string> arguments = {GameProgram(), "play",      "--store", Store(),
+                                          "--probe-url", kClosedPort, "--size",  size_.Text()};
+    if (recording_) {
+      arguments.push_back("--record");
+      arguments.push_back(recording_->string());
+    }
     game_.emplace(arguments, std::vector<std::string>{"DISPLAY=" + display_, "WAYLAND_DISPLAY",
                                                       kNoLeakCheck, "SDL_AUDIODRIVER=disk",
                                                       "SDL_DISKAUDIOFILE=" + Sound().string()});
@@ -223,7 +230,8 @@ class ScriptedSessionTest : public ::testing::Test {
     EXPECT_EQ(Xdotool({"keyup", "--window", window_, key}).status, 0);
   }
 
-  // The desktop's close request; SDL turns it into the window's quit.
+  // SIGTERM, as the desktop sends when its session ends: the game saves, closes and exits
+  // with kStoppedByTerm.
   Finished CloseWindow() {
     EXPECT_EQ(kill(game_->Pid(), SIGTERM), 0);
     return game_->Wait(Within(10s));
@@ -246,6 +254,16 @@ class ScriptedSessionTest : public ::testing::Test {
     return saved;
   }
 
+  // The session's recording replayed headless, with its own time limit: the replay runs
+  // every frame the window ran, at the speed of the build.
+  Finished Replay() {
+    return RunProgram({GameProgram(), "run", recording_->string()}, {kNoLeakCheck}, kReplayLimit);
+  }
+  std::string Recorded() const {
+    std::ifstream in(*recording_);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
   const Clock::time_point deadline_ = Clock::now() + kSessionLimit;
   app::TempFolder folder_{"window-session-"};
   // The game goes before the X server it shows on.
@@ -253,6 +271,8 @@ class ScriptedSessionTest : public ::testing::Test {
   std::optional<BackgroundProgram> game_;
   std::string display_, window_;
   WindowSize size_;
+  // Set before OpenWindow: the window records its session there.
+  std::optional<std::filesystem::path> recording_;
 };
 
 TEST_F(ScriptedSessionTest, StartUpGarageNextCarAndItsPurchaseThroughTheWindow) {
@@ -272,7 +292,7 @@ TEST_F(ScriptedSessionTest, StartUpGarageNextCarAndItsPurchaseThroughTheWindow) 
   Click("ConfirmPurchaseButton", at.at("ConfirmPurchaseButton"));
 
   const Finished played = CloseWindow();
-  EXPECT_EQ(played.status, 0) << played.output;
+  EXPECT_EQ(played.status, kStoppedByTerm) << played.output;
   // Four presses of buttons (the ad's close button is the overlay's own).
   EXPECT_EQ(Bursts(ReadSamples(Sound()), 44100, 0.05f), 4) << played.output;
 
@@ -301,7 +321,7 @@ TEST_F(ScriptedSessionTest, InFreeDrivingTheEngineIsHeardRisingWithTheSpeed) {
   const Finished drove = Xdotool({"keydown", "Up", "sleep", "8", "keyup", "Up"});
   EXPECT_EQ(drove.status, 0) << drove.output;
   const Finished played = CloseWindow();
-  EXPECT_EQ(played.status, 0) << played.output;
+  EXPECT_EQ(played.status, kStoppedByTerm) << played.output;
 
   const std::vector<float> samples = ReadSamples(Sound());
   // The hum is the stretch of sound at the end: idling at its start, at full throttle
@@ -321,28 +341,77 @@ TEST_F(ScriptedSessionTest, InFreeDrivingTheEngineIsHeardRisingWithTheSpeed) {
   EXPECT_GT(Rms(fast), Rms(idle) * 1.02f);
 }
 
+// The garage's tile of level 1 once the levels window is open, as the buttons open it once
+// the garage has started.
+void OpenLevelsWindow() {
+  const auto frame = [] { engine::Engine::Step(1.0f / 60); };
+  frame();
+  for (const char* name : {"PlayButton", "LevelsButton"}) {
+    engine::SceneManager::Active()->Find(name)->GetComponent<engine::Button>()->Click();
+    frame();
+  }
+}
+
+// A session recorded with --record and replayed headless by `run`: the start-up and its
+// advertisement, the next car bought, level 1 started and driven with the keys for a few
+// seconds, left through the pause pop-up back to the garage. The replay passes the
+// recording's own checks: every saved value and the scene as the window had them.
+TEST_F(ScriptedSessionTest, ARecordedSessionReplaysHeadlessToTheSameSavedValuesAndScene) {
+  size_ = {640, 360};
+  recording_ = folder_.Path() / "session.scn";
+  const auto layouts = folder_.Path() / "layout.db";
+  const std::map<std::string, WindowPoint> garage = Centres(
+      "Garage", {"DailyRewardCloseButton", "RightArrow", "BuyButton", "ConfirmPurchaseButton"},
+      layouts, size_);
+  const std::map<std::string, WindowPoint> levels = Centres(
+      "Garage", {"PlayButton", "LevelsButton", "LevelTile1"}, layouts, size_, OpenLevelsWindow);
+  const std::map<std::string, WindowPoint> city =
+      Centres("City", {"PauseButton", "LeaveConfirmButton"}, layouts, size_);
+  ASSERT_FALSE(HasFailure());
+  ASSERT_NO_FATAL_FAILURE(SeedStore());
+
+  ASSERT_NO_FATAL_FAILURE(OpenWindow());
+  ASSERT_NO_FATAL_FAILURE(CloseInterstitialIntoScene(1, "garage"));
+  for (const char* name :
+       {"DailyRewardCloseButton", "RightArrow", "BuyButton", "ConfirmPurchaseButton"})
+    Click(name, garage.at(name));
+  for (const char* name : {"PlayButton", "LevelsButton", "LevelTile1"})
+    Click(name, levels.at(name));
+  ASSERT_NO_FATAL_FAILURE(CloseInterstitialIntoScene(2, "city"));
+  HoldKey("Up", 2000ms);
+  HoldKey("Left", 800ms);
+  HoldKey("Down", 1000ms);
+  Click("PauseButton", city.at("PauseButton"));
+  Click("LeaveConfirmButton", city.at("LeaveConfirmButton"));
+  ASSERT_NO_FATAL_FAILURE(CloseInterstitialIntoScene(3, "garage"));
+  const Finished played = CloseWindow();
+  ASSERT_EQ(played.status, kStoppedByTerm) << played.output;
+  EXPECT_EQ(SavedInts()["BoughtCar1"], 1) << played.output;
+
+  const std::string recorded = Recorded();
+  for (const char* line : {"pref set int Dollars 4000\n", "ads close\n", "key down up\n",
+                           "key up up\n", "key down left\n", "expect pref BoughtCar1 1\n",
+                           "expect scene Garage\n", "expect scene-digest "})
+    EXPECT_THAT(recorded, ::testing::HasSubstr(line));
+  const Finished replayed = Replay();
+  EXPECT_EQ(replayed.status, 0) << replayed.output;
+}
+
 // Level 1 played with the keyboard from a fresh store: through the garage's career window
 // to the first tile, up the lane into the bay on the up arrow, held there on the
-// hand-brake, through the result screens and the reward, and on to level 2.
+// hand-brake, through the result screens and the reward, and on to level 2. Recorded, the
+// session replays headless to the same saved result.
 TEST_F(ScriptedSessionTest, TheFirstLevelDrivenWithTheKeyboardToItsRewardAndTheNextLevel) {
   // The key presses are timed by the real clock, and the game's time keeps up with it only
   // while each frame takes less than the longest step the window allows. A quarter of the
   // pixels keeps the software renderer of a debug or sanitizer build inside that (at full
   // size a debug build's car stops short of the bay), short of a machine starved of CPU.
   size_ = {640, 360};
+  recording_ = folder_.Path() / "level1.scn";
   const auto layouts = folder_.Path() / "layout.db";
-  const std::map<std::string, WindowPoint> garage = Centres(
-      "Garage", {"DailyRewardCloseButton", "PlayButton", "LevelsButton", "LevelTile1"}, layouts,
-      size_, [] {
-        // The tiles are laid out once the levels window is open, as the buttons open it
-        // once the garage has started.
-        const auto frame = [] { engine::Engine::Step(1.0f / 60); };
-        frame();
-        for (const char* name : {"PlayButton", "LevelsButton"}) {
-          engine::SceneManager::Active()->Find(name)->GetComponent<engine::Button>()->Click();
-          frame();
-        }
-      });
+  const std::map<std::string, WindowPoint> garage =
+      Centres("Garage", {"DailyRewardCloseButton", "PlayButton", "LevelsButton", "LevelTile1"},
+              layouts, size_, OpenLevelsWindow);
   const std::map<std::string, WindowPoint> city =
       Centres("City", {"NoThanksButton", "ContinueButton"}, layouts, size_);
   ASSERT_FALSE(HasFailure());
@@ -368,13 +437,18 @@ TEST_F(ScriptedSessionTest, TheFirstLevelDrivenWithTheKeyboardToItsRewardAndTheN
   ASSERT_NO_FATAL_FAILURE(CloseInterstitialIntoScene(3, "city's level 2"));
 
   const Finished played = CloseWindow();
-  EXPECT_EQ(played.status, 0) << played.output;
+  EXPECT_EQ(played.status, kStoppedByTerm) << played.output;
   std::map<std::string, int> saved = SavedInts();
   for (const auto& [key, value] : std::map<std::string, int>{
            {"Completed0", 1}, {"Star0", 3}, {"PassedLevels", 1}, {"LevelID", 1}})
     EXPECT_EQ(saved[key], value) << key << "\n" << played.output;
   // The time bonus, 300 for no hit and the reward of 300.
   EXPECT_GT(saved["Dollars"], 600) << played.output;
+
+  // Recorded as it went, the level replays headless to the same result.
+  EXPECT_THAT(Recorded(), ::testing::HasSubstr("expect pref Star0 3\n"));
+  const Finished replayed = Replay();
+  EXPECT_EQ(replayed.status, 0) << replayed.output;
 }
 
 }  // namespace

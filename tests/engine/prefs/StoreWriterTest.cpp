@@ -5,11 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
+#include <filesystem>
+#include <fstream>
 #include <future>
 #include <mutex>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -114,6 +120,49 @@ TEST(StoreWriter, AFailedBatchIsKeptAndTriedAgainWithTheNextHandOver) {
   EXPECT_EQ(writer.HandOver({}), std::nullopt);
   EXPECT_EQ(writer.Flush(), std::nullopt);
   EXPECT_EQ(disk.Batches().size(), 3u);
+}
+
+// The threads of this process, by id.
+std::set<std::string> Threads() {
+  std::set<std::string> ids;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task"))
+    ids.insert(entry.path().filename().string());
+  return ids;
+}
+
+// How often the thread was switched to the processor and away: twice per wake-up.
+long ContextSwitches(const std::string& thread) {
+  std::ifstream status("/proc/self/task/" + thread + "/status");
+  long switches = 0;
+  for (std::string word; status >> word;) {
+    if (word == "voluntary_ctxt_switches:" || word == "nonvoluntary_ctxt_switches:") {
+      long count = 0;
+      status >> count;
+      switches += count;
+    }
+  }
+  return switches;
+}
+
+TEST(StoreWriter, AnIdleGameNeverWakesTheWriter) {
+  Disk disk;
+  const std::set<std::string> before = Threads();
+  StoreWriter writer([&](const PrefChanges& batch) { return disk.Write(batch); });
+  std::vector<std::string> started;
+  std::ranges::set_difference(Threads(), before, std::back_inserter(started));
+  ASSERT_EQ(started.size(), 1u) << "the writer is one thread";
+  writer.HandOver(Changes({{"Dollars", 100}}));
+  writer.Flush();
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));  // let it go back to sleep
+
+  const long switches = ContextSwitches(started[0]);
+  // Frames without changes, at 100 a second.
+  for (int frame = 0; frame < 30; ++frame) {
+    EXPECT_EQ(writer.HandOver({}), std::nullopt);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_EQ(ContextSwitches(started[0]) - switches, 0);
+  EXPECT_EQ(disk.Batches().size(), 1u);
 }
 
 TEST(StoreWriter, StoppingWritesWhatWasHandedOver) {

@@ -111,6 +111,18 @@ TEST_F(AnalyticsKitTest, EveryEventIsAppendedAsOneJsonLine) {
   EXPECT_EQ(nlohmann::json(Analytics::LoggedEvents()[1]), lines[2]);
 }
 
+// A long session logs many events: once in the queue file they are read back from it,
+// not kept in memory as well.
+TEST_F(AnalyticsKitTest, EventsWrittenToTheQueueFileAreNotKeptInMemory) {
+  const fs::path queue = folder_ / "analytics.jsonl";
+  DefaultKitSettings().queueFile = queue;
+  StartupBuilder().Build(kKey);
+  for (int i = 0; i < 3; ++i) Analytics::LogEvent(Event::AdClick, EventParameters());
+  EXPECT_EQ(Analytics::LoggedEvents().size(), 3u);
+  fs::remove(queue);  // the provider took them
+  EXPECT_TRUE(Analytics::LoggedEvents().empty());
+}
+
 TEST_F(AnalyticsKitTest, EveryPredefinedNameIsDistinct) {
   const std::vector<std::string> events = {
       std::string(EventName(Event::ItemViewed)), std::string(EventName(Event::LevelCompleted)),

@@ -1,0 +1,67 @@
+// What the page's scripts may ask the running game, for the browser test: the active scene,
+// where a shown control or object is, whether an ad is up, and a saved number. Read-only.
+#include <emscripten.h>
+
+#include <string>
+
+#include "app/render/AdOverlay.h"
+#include "engine/Input.h"
+#include "engine/Preferences.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+
+namespace {
+
+// The active object at `path` in the active scene, or null.
+engine::SceneObject* Shown(const char* path) {
+  engine::Scene* scene = engine::SceneManager::Active();
+  engine::SceneObject* object = scene ? scene->Find(path) : nullptr;
+  return object && object->ActiveInHierarchy() ? object : nullptr;
+}
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* parking_game_scene() {
+  static std::string name;
+  name = engine::SceneManager::ActiveName();
+  return name.c_str();
+}
+
+// The centre of the active object named `path` in the picture's pixels, origin top-left,
+// as "x y"; empty when no such object is shown.
+EMSCRIPTEN_KEEPALIVE const char* parking_game_place(const char* path) {
+  static std::string place;
+  place.clear();
+  engine::SceneObject* object = Shown(path);
+  if (const auto* rect = object ? object->GetComponent<engine::RectTransform>() : nullptr) {
+    const engine::Vec2 centre = rect->ScreenRect().Center();
+    const float height = engine::Input::ScreenSize().y;
+    place = std::to_string(centre.x) + " " + std::to_string(height - centre.y);
+  }
+  return place.c_str();
+}
+
+// The world position of the active object named `path`, as "x y z"; empty when none.
+EMSCRIPTEN_KEEPALIVE const char* parking_game_position(const char* path) {
+  static std::string position;
+  position.clear();
+  engine::SceneObject* object = Shown(path);
+  if (!object) return position.c_str();
+  const engine::Vec3 at = object->GetTransform().Position();
+  position = std::to_string(at.x) + " " + std::to_string(at.y) + " " + std::to_string(at.z);
+  return position.c_str();
+}
+
+// 1 while an advertisement covers the screen.
+EMSCRIPTEN_KEEPALIVE int parking_game_ad_shown() {
+  return app::render::AdOnScreen() ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int parking_game_saved_int(const char* key) {
+  return engine::Preferences::GetInt(key, -1);
+}
+}
