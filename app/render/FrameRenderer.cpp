@@ -1,6 +1,5 @@
 #include "app/render/FrameRenderer.h"
 
-#include <cstring>
 #include <vector>
 
 #include "app/render/AdOverlay.h"
@@ -122,17 +121,11 @@ void FrameRenderer::Render(engine::Scene* scene, Surface& surface) {
   if (context_.headless) MakeHeadlessContextCurrent();
   BindOffScreen(width, height);
   Draw(scene, width, height, "");
-  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
+  readBack_.resize(static_cast<std::size_t>(width) * height * 4);
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
-  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, readBack_.data());
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  // GL's rows run bottom to top, the surface's top to bottom.
-  const std::size_t row = static_cast<std::size_t>(width) * 4;
-  std::vector<std::uint8_t> flipped(pixels.size());
-  for (int y = 0; y < height; ++y)
-    std::memcpy(&flipped[static_cast<std::size_t>(y) * row],
-                &pixels[static_cast<std::size_t>(height - 1 - y) * row], row);
-  surface = Surface(width, height, flipped.data());
+  surface.AssignBottomUp(readBack_.data());
 }
 
 void FrameRenderer::RenderToScreen(engine::Scene* scene, int width, int height,

@@ -5,6 +5,7 @@
 // 3.0: the window in its own context, screenshots in an off-screen one.
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "app/render/GlObjects.h"
 #include "app/render/PixelBox.h"
@@ -53,6 +54,7 @@ class FrameRenderer {
   GlFramebuffer offScreen_;
   GlRenderbuffer colour_, depth_;
   int offScreenWidth_ = 0, offScreenHeight_ = 0;
+  std::vector<std::uint8_t> readBack_;        // kept between frames: a picture is megabytes
   std::optional<std::uint64_t> layerDigest_;  // what the layer's texture shows
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 namespace app::render {
 namespace {
@@ -19,6 +20,13 @@ Surface::Surface(int width, int height)
 
 Surface::Surface(int width, int height, const std::uint8_t* rgba) : Surface(width, height) {
   std::copy(rgba, rgba + bytes_.size(), bytes_.begin());
+}
+
+void Surface::AssignBottomUp(const std::uint8_t* rgba) {
+  const std::size_t row = static_cast<std::size_t>(width_) * 4;
+  for (int y = 0; y < height_; ++y)
+    std::memcpy(&bytes_[static_cast<std::size_t>(y) * row],
+                rgba + static_cast<std::size_t>(height_ - 1 - y) * row, row);
 }
 
 void Surface::Clear(const engine::Color& color) {

@@ -19,6 +19,8 @@ class Surface {
   int Height() const { return height_; }
   const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
 
+  // Every pixel from width × height RGBA pixels whose rows run bottom to top (GL's order).
+  void AssignBottomUp(const std::uint8_t* rgba);
   // Every pixel to `color`, alpha included.
   void Clear(const engine::Color& color);
   // Lays `color` over the pixel with its alpha times `coverage`; points outside are ignored.
