@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "CarsFixture.h"
 #include "content/cars/Cars.h"
-#include "core/SpineFixture.h"
 #include "engine/Assets.h"
 #include "engine/Preferences.h"
 #include "engine/physics/BoxCollider.h"
@@ -22,18 +22,8 @@ using vehicle::DriveInput;
 
 constexpr int kFramesPerSecond = 60;
 
-class CarFeelTest : public test::SpineFixture {
+class CarFeelTest : public test::CarsFixture {
  protected:
-  void SetUp() override {
-    SpineFixture::SetUp();
-    engine::Assets::Clear();
-    content::RegisterCars();
-  }
-  void TearDown() override {
-    SpineFixture::TearDown();
-    engine::Assets::Clear();
-  }
-
   // Car `index` of the catalogue with its saved upgrade levels, in a driving scene (the
   // upgrade loader leaves the garage's cars as they come), settled on its wheels.
   void Spawn(int index) {

@@ -4,9 +4,9 @@
 
 #include <map>
 
+#include "CarsFixture.h"
 #include "content/cars/Cars.h"
 #include "content/scenes/Scenes.h"
-#include "core/SpineFixture.h"
 #include "engine/Assets.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerCast.h"
@@ -16,17 +16,8 @@
 
 namespace {
 
-class CitySceneTest : public test::SpineFixture {
+class CitySceneTest : public test::CarsFixture {
  protected:
-  void SetUp() override {
-    SpineFixture::SetUp();
-    engine::Assets::Clear();
-    content::RegisterCars();
-  }
-  void TearDown() override {
-    SpineFixture::TearDown();
-    engine::Assets::Clear();
-  }
   engine::Scene& LoadCity() {
     engine::Scene& scene = Load("City", content::BuildCityScene);
     Frames(1);

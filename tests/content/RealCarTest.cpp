@@ -3,8 +3,8 @@
 // its wheels and stays there.
 #include <gtest/gtest.h>
 
+#include "CarsFixture.h"
 #include "content/cars/Cars.h"
-#include "core/SpineFixture.h"
 #include "engine/Assets.h"
 #include "engine/Input.h"
 #include "engine/physics/Rigidbody.h"
@@ -14,17 +14,8 @@
 
 namespace {
 
-class RealCarTest : public test::SpineFixture {
+class RealCarTest : public test::CarsFixture {
  protected:
-  void SetUp() override {
-    SpineFixture::SetUp();
-    engine::Assets::Clear();
-    content::RegisterCars();
-  }
-  void TearDown() override {
-    SpineFixture::TearDown();
-    engine::Assets::Clear();
-  }
   engine::SceneObject& Car() const { return *engine::SceneManager::Active()->Find("PlayerCar"); }
   void LoadLot() {
     Load("Lot", [](engine::Scene& scene) {
