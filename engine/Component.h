@@ -33,6 +33,9 @@ class Component {
   bool IsActiveAndEnabled() const;
   bool IsCreated() const { return created_; }
   bool IsDestroyed() const { return destroyed_; }
+  // A collider, body or wheel set: its changes are what the scene's physics version
+  // follows.
+  bool IsPhysicsPart() const { return physicsPart_; }
 
   // The class name without namespaces, for logs, dumps and guards.
   std::string TypeName() const;
@@ -59,6 +62,9 @@ class Component {
   virtual void OnTriggerEntered(Collider& /*other*/) {}
   virtual void OnTriggerLeft(Collider& /*other*/) {}
 
+ protected:
+  void MarkPhysicsPart() { physicsPart_ = true; }
+
  private:
   friend class SceneObject;
   friend class Lifecycle;
@@ -70,6 +76,7 @@ class Component {
   bool hookEnabled_ = false;  // the enabled hook ran and the disabled hook has not since
   bool destroyed_ = false;
   bool noFrameHook_ = false;  // OnFrame is not overridden
+  bool physicsPart_ = false;
 };
 
 }  // namespace engine

@@ -55,12 +55,12 @@ void Lifecycle::EnabledChanged(Component& component) {
     return;
   if (component.enabled_ && !component.hookEnabled_) {
     component.hookEnabled_ = true;
-    object.SceneChanged();
+    object.ComponentChanged(component);
     if (!component.started_) startsPending_ = true;
     Call(component, "enabled", [&] { component.OnEnabled(); });
   } else if (!component.enabled_ && component.hookEnabled_) {
     component.hookEnabled_ = false;
-    object.SceneChanged();
+    object.ComponentChanged(component);
     Call(component, "disabled", [&] { component.OnDisabled(); });
   }
 }
@@ -100,7 +100,7 @@ void Lifecycle::Deactivated(SceneObject& object) {
 
 void Lifecycle::MakeLive(Scene& scene) {
   scene.live_ = true;
-  scene.Changed();
+  scene.PhysicsChanged();
   for (size_t i = 0; i < scene.roots_.size(); ++i) {
     SceneObject& root = *scene.roots_[i];
     if (root.ActiveInHierarchy()) Activated(root);
@@ -167,14 +167,14 @@ void Lifecycle::RunFrame(Scene& scene) {
 void Lifecycle::MarkDestroyed(SceneObject& object) {
   if (object.destroyed_) return;
   object.destroyed_ = true;
-  object.SceneChanged();
+  object.TreeChanged();
   PendingDestroy().objects.push_back(&object);
 }
 
 void Lifecycle::MarkDestroyed(Component& component) {
   if (component.destroyed_) return;
   component.destroyed_ = true;
-  component.Object().SceneChanged();
+  component.Object().ComponentChanged(component);
   PendingDestroy().components.push_back(&component);
 }
 
@@ -225,7 +225,7 @@ void Lifecycle::SweepDestroyed() {
       SceneObject& object = component->Object();
       if (object.destroyed_) continue;  // goes with its object below
       TearDownComponent(*component, gone);
-      object.SceneChanged();
+      object.ComponentChanged(*component);
       auto& owned = object.components_;
       const auto found = std::find_if(owned.begin(), owned.end(),
                                       [&](const auto& held) { return held.get() == component; });
@@ -238,7 +238,7 @@ void Lifecycle::SweepDestroyed() {
       if (!HasAncestorIn(*object, batch.objects)) tops.push_back(object);
     for (SceneObject* object : tops) {
       TearDownTree(*object, gone);
-      object->SceneChanged();
+      object->TreeChanged();
       auto& siblings = object->parent_ ? object->parent_->children_ : object->scene_->roots_;
       const auto found = std::find_if(siblings.begin(), siblings.end(),
                                       [&](const auto& held) { return held.get() == object; });
@@ -254,7 +254,7 @@ void Lifecycle::TearDown(Scene& scene) {
   std::vector<DestroyedComponent> gone;
   for (size_t i = 0; i < scene.roots_.size(); ++i) TearDownTree(*scene.roots_[i], gone);
   scene.live_ = false;
-  scene.Changed();
+  scene.PhysicsChanged();
   // Whatever tear-down hooks marked belongs to this scene and goes with it.
   PendingDestroy() = {};
   const auto freed = std::move(scene.roots_);

@@ -23,7 +23,7 @@ PhysicsWorld& Scene::Physics() {
 }
 
 const std::vector<void*>& Scene::Cached(const std::type_info& type, bool includeInactive,
-                                        Collector collect) const {
+                                        std::uint64_t version, Collector collect) const {
   CachedList* entry = nullptr;
   // By address first: comparing type_info may compare the names.
   for (CachedList& each : cached_)
@@ -32,10 +32,10 @@ const std::vector<void*>& Scene::Cached(const std::type_info& type, bool include
     for (CachedList& each : cached_)
       if (*each.type == type && each.includeInactive == includeInactive) entry = &each;
   if (!entry) entry = &cached_.emplace_back(CachedList{&type, includeInactive, 0, {}});
-  if (entry->version != version_) {
+  if (entry->version != version) {
     entry->items.clear();
     collect(*this, includeInactive, entry->items);
-    entry->version = version_;
+    entry->version = version;
   }
   return entry->items;
 }
@@ -50,7 +50,7 @@ SceneObject& Scene::CreateRoot(std::string name) {
 
 SceneObject& Scene::AdoptRoot(std::unique_ptr<SceneObject> root) {
   root->JoinScene(this, nullptr);
-  Changed();
+  root->TreeChanged();
   roots_.push_back(std::move(root));
   SceneObject& adopted = *roots_.back();
   if (live_) Lifecycle::Activated(adopted);

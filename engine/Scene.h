@@ -13,6 +13,13 @@ namespace engine {
 
 class PhysicsWorld;
 
+// Colliders, bodies and wheel sets say so with a `kPhysicsPart` member; their lists follow
+// the scene's physics version.
+template <class T>
+concept PhysicsPartType = requires {
+  T::kPhysicsPart;
+};
+
 class Scene {
  public:
   explicit Scene(std::string name);
@@ -23,6 +30,10 @@ class Scene {
   // Changes, to a number no scene had before, whenever objects or components are added,
   // activated, deactivated, enabled, disabled or destroyed: what a list of them depends on.
   std::uint64_t Version() const { return version_; }
+  // Changes with the version, but only when a collider, body or wheel set (or an object
+  // holding one) is among what changed, or the scene goes live or is torn down: what the
+  // physics world's view of the scene, and the lists of those types, depend on.
+  std::uint64_t PhysicsVersion() const { return physicsVersion_; }
 
   SceneObject& CreateRoot(std::string name);
   // Moves a dormant tree into the scene as a root; see SceneObject::AdoptChild.
@@ -53,7 +64,8 @@ class Scene {
   // The same into `out`, which keeps its capacity: a frame system reuses one vector.
   template <class T>
   void FindComponents(std::vector<T*>& out, bool includeInactive = false) const {
-    const std::vector<void*>& cached = Cached(typeid(T), includeInactive, &CollectAll<T>);
+    const std::uint64_t version = PhysicsPartType<T> ? physicsVersion_ : version_;
+    const std::vector<void*>& cached = Cached(typeid(T), includeInactive, version, &CollectAll<T>);
     out.resize(cached.size());
     for (std::size_t i = 0; i < cached.size(); ++i) out[i] = static_cast<T*>(cached[i]);
   }
@@ -76,8 +88,13 @@ class Scene {
   // Objects or components were added, activated, deactivated, enabled, disabled or
   // destroyed.
   void Changed() { version_ = ++lastVersion_; }
+  // The same, for a change that concerns colliders, bodies or wheel sets.
+  void PhysicsChanged() {
+    Changed();
+    physicsVersion_ = version_;
+  }
   const std::vector<void*>& Cached(const std::type_info& type, bool includeInactive,
-                                   Collector collect) const;
+                                   std::uint64_t version, Collector collect) const;
   template <class T>
   static void CollectAll(const Scene& scene, bool includeInactive, std::vector<void*>& out) {
     for (const auto& root : scene.roots_)
@@ -91,6 +108,7 @@ class Scene {
   std::vector<std::unique_ptr<SceneObject>> roots_;
   static inline std::uint64_t lastVersion_ = 0;  // of every scene: versions are never reused
   std::uint64_t version_ = ++lastVersion_;
+  std::uint64_t physicsVersion_ = version_;
   mutable std::vector<CachedList> cached_;
   // The frame loop's own list: components of active objects that have a frame hook.
   std::vector<Component*> frameList_;

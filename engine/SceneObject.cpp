@@ -26,7 +26,7 @@ bool SceneObject::IsLive() const {
 
 void SceneObject::SetActive(bool active) {
   if (active_ == active) return;
-  SceneChanged();
+  TreeChanged();
   const bool wasActive = ActiveInHierarchy();
   active_ = active;
   if (!IsLive()) return;
@@ -61,7 +61,7 @@ SceneObject& SceneObject::AddChild(std::string name) {
 
 SceneObject& SceneObject::AdoptChild(std::unique_ptr<SceneObject> child) {
   child->JoinScene(scene_, this);
-  SceneChanged();
+  child->TreeChanged();
   children_.push_back(std::move(child));
   SceneObject& adopted = *children_.back();
   if (IsLive() && adopted.ActiveInHierarchy()) Lifecycle::Activated(adopted);
@@ -78,9 +78,33 @@ void SceneObject::SceneChanged() const {
   if (scene_) scene_->Changed();
 }
 
+void SceneObject::TreeChanged() const {
+  if (!scene_) return;
+  if (HoldsPhysicsParts())
+    scene_->PhysicsChanged();
+  else
+    scene_->Changed();
+}
+
+void SceneObject::ComponentChanged(const Component& component) const {
+  if (!scene_) return;
+  if (component.IsPhysicsPart())
+    scene_->PhysicsChanged();
+  else
+    scene_->Changed();
+}
+
+bool SceneObject::HoldsPhysicsParts() const {
+  for (const auto& component : components_)
+    if (component->IsPhysicsPart()) return true;
+  for (const auto& child : children_)
+    if (child->HoldsPhysicsParts()) return true;
+  return false;
+}
+
 void SceneObject::Attach(std::unique_ptr<Component> component) {
   component->object_ = this;
-  SceneChanged();
+  ComponentChanged(*component);
   components_.push_back(std::move(component));
   Lifecycle::Attached(*components_.back());
 }

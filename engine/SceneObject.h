@@ -100,12 +100,24 @@ class SceneObject {
   void JoinScene(Scene* scene, SceneObject* parent);
   // Tells the scene (if any) that what its lists hold may have changed.
   void SceneChanged() const;
+  // The same for a change of this object and everything below it, or of one of its
+  // components: the physics version changes too when a physics part is among them.
+  void TreeChanged() const;
+  void ComponentChanged(const Component& component) const;
+  bool HoldsPhysicsParts() const;
   template <class T>
   void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
     if (!includeInactive && !ActiveInHierarchy()) return;
+    CollectBelow(found, includeInactive);
+  }
+  // The same for an object that is active in hierarchy or when inactive ones count: a
+  // child's own flag then tells whether it is.
+  template <class T>
+  void CollectBelow(std::vector<T*>& found, bool includeInactive) const {
     for (const auto& component : components_)
       if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
-    for (const auto& child : children_) child->CollectInChildren(found, includeInactive);
+    for (const auto& child : children_)
+      if (includeInactive || child->active_) child->CollectBelow(found, includeInactive);
   }
 
   std::string name_;

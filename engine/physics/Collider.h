@@ -23,6 +23,8 @@ struct ColliderGeometry {
 
 class Collider : public Component {
  public:
+  static constexpr bool kPhysicsPart = true;
+  Collider() { MarkPhysicsPart(); }
   ~Collider() override;
 
   bool isTrigger = false;

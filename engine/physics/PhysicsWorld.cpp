@@ -137,7 +137,7 @@ struct PhysicsWorld::Impl {
   static int IndexOf(const Collider* collider) { return collider->sceneIndex_; }
 
   bool ViewCurrent(const Scene& scene) const {
-    if (!viewValid || viewVersion != scene.Version()) return false;
+    if (!viewValid || viewVersion != scene.PhysicsVersion()) return false;
     return std::all_of(taking.begin(), taking.end(), [](const Taking& taken) {
       return taken.collider->isTrigger == taken.trigger;
     });
@@ -177,7 +177,7 @@ struct PhysicsWorld::Impl {
       Rigidbody* body = wheels->GetComponent<Rigidbody>();
       if (wheels->IsActiveAndEnabled() && body) wheelViews.push_back({wheels, body});
     }
-    viewVersion = scene.Version();
+    viewVersion = scene.PhysicsVersion();
     viewValid = true;
   }
 

@@ -38,7 +38,7 @@ class PhysicsWorld {
   // Adds, updates and drops solver objects so they match the scene's active colliders,
   // bodies and wheel sets; teleports bodies whose objects were moved by their owners.
   // Which colliders, bodies and wheel sets take part is looked up again only when the
-  // scene's version changed (or a collider became or stopped being a trigger).
+  // scene's physics version changed (or a collider became or stopped being a trigger).
   void Sync(Scene& scene);
   // Sync for a query: nothing to do while no transform has been set and the scene's
   // version has stayed since the last Sync, as between two queries of one component.

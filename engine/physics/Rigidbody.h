@@ -11,6 +11,8 @@ class PhysicsWorld;
 
 class Rigidbody : public Component {
  public:
+  static constexpr bool kPhysicsPart = true;
+  Rigidbody() { MarkPhysicsPart(); }
   ~Rigidbody() override;
 
   float mass = 1;             // kilograms; values below 0.001 count as 0.001

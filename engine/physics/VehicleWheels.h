@@ -43,6 +43,9 @@ struct Suspension {
 
 class VehicleWheels : public Component {
  public:
+  static constexpr bool kPhysicsPart = true;
+  VehicleWheels() { MarkPhysicsPart(); }
+
   std::vector<Wheel> wheels;
   Suspension suspension;
 

@@ -5,6 +5,7 @@
 
 #include "SceneFixture.h"
 #include "engine/Destroy.h"
+#include "engine/physics/BoxCollider.h"
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
@@ -76,6 +77,60 @@ TEST_F(SceneListsTest, LookupsFollowEveryChangeOfTheScene) {
     step.change();
     EXPECT_THAT(Names(scene), ElementsAreArray(step.active)) << step.what;
     EXPECT_THAT(Names(scene, true), ElementsAreArray(step.all)) << step.what;
+  }
+}
+
+std::vector<std::string> ColliderObjects(const engine::Scene& scene, bool includeInactive) {
+  std::vector<std::string> names;
+  for (const engine::BoxCollider* each : scene.FindComponents<engine::BoxCollider>(includeInactive))
+    names.push_back(each->Object().Name());
+  return names;
+}
+
+// Lists of colliders are kept across changes of other objects and follow their own.
+TEST_F(SceneListsTest, ListsOfCollidersFollowTheChangesOfColliders) {
+  engine::SceneObject* hud = nullptr;
+  engine::SceneObject* walls = nullptr;
+  engine::Scene& scene = Load("Colliders", [&](engine::Scene& built) {
+    hud = &built.CreateRoot("Hud");
+    walls = &built.CreateRoot("Walls");
+    walls->AddChild("A").AddComponent<engine::BoxCollider>();
+    built.CreateRoot("B").AddComponent<engine::BoxCollider>();
+  });
+  engine::SceneObject* hidden = nullptr;
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    std::vector<std::string> active;
+    std::vector<std::string> all;
+  };
+  const Step steps[] = {
+      {"as loaded", [] {}, {"A", "B"}, {"A", "B"}},
+      {"the HUD hidden", [&] { hud->SetActive(false); }, {"A", "B"}, {"A", "B"}},
+      {"the walls hidden", [&] { walls->SetActive(false); }, {"B"}, {"A", "B"}},
+      {"a collider added below the hidden walls",
+       [&] { (hidden = &walls->AddChild("C"))->AddComponent<engine::BoxCollider>(); },
+       {"B"},
+       {"A", "C", "B"}},
+      {"the HUD shown", [&] { hud->SetActive(true); }, {"B"}, {"A", "C", "B"}},
+      {"the walls shown", [&] { walls->SetActive(true); }, {"A", "C", "B"}, {"A", "C", "B"}},
+      {"a collider under the HUD",
+       [&] { hud->AddComponent<engine::BoxCollider>(); },
+       {"Hud", "A", "C", "B"},
+       {"Hud", "A", "C", "B"}},
+      {"one destroyed, after the frame",
+       [&] {
+         engine::Destroy(*hidden);
+         Frames(1);
+       },
+       {"Hud", "A", "B"},
+       {"Hud", "A", "B"}},
+  };
+  for (const Step& step : steps) {
+    ColliderObjects(scene, false);  // a lookup before the change must not hide it
+    step.change();
+    EXPECT_THAT(ColliderObjects(scene, false), ElementsAreArray(step.active)) << step.what;
+    EXPECT_THAT(ColliderObjects(scene, true), ElementsAreArray(step.all)) << step.what;
   }
 }
 
