@@ -8,6 +8,7 @@
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/QueryMemo.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SolverParts.h"
 #include "engine/physics/VehicleWheels.h"
@@ -89,6 +90,11 @@ struct PhysicsWorld::Impl {
   // Bumped whenever something that is not an awake body appears, goes or is moved: a
   // trigger's last overlaps hold while the epoch stays and nothing awake comes near.
   std::uint64_t restEpoch = 1;
+  // Bumped with the epoch and after every step in which a body moved: while it stays,
+  // a query asked again meets the same things in the same places.
+  std::uint64_t queryStamp = 1;
+  QueryMemo<RayQuery> rays;
+  QueryMemo<BoxSweep> sweeps;
   struct Mover {
     const Rigidbody* body;
     btVector3 low, high;
@@ -114,7 +120,10 @@ struct PhysicsWorld::Impl {
     world.removeCollisionObject(&ground);
   }
 
-  void Stir() { ++restEpoch; }
+  void Stir() {
+    ++restEpoch;
+    ++queryStamp;
+  }
 
   void Drop(BodyEntry& entry) {
     Stir();
@@ -520,6 +529,36 @@ struct PhysicsWorld::Impl {
     });
   }
 
+  // ---- queries, as the solver answers them
+
+  std::optional<RaycastHit> CastRay(const RayQuery& query) const {
+    if (glm::length(query.direction) < 1e-9f || !(query.maxDistance > 0)) return std::nullopt;
+    const Vec3 direction = glm::normalize(query.direction);
+    const auto hit =
+        NearestRayHit(world, query.origin, query.origin + direction * query.maxDistance,
+                      kBodies | kScenery | (query.hitTriggers ? kTriggers : 0));
+    if (!hit) return std::nullopt;
+    Collider* collider = ColliderOf(hit->object, hit->child);
+    if (!collider) return std::nullopt;
+    return RaycastHit{collider, hit->point, hit->normal, hit->fraction * query.maxDistance};
+  }
+
+  std::optional<RaycastHit> CastBox(const BoxSweep& sweep) const {
+    if (glm::length(sweep.direction) < 1e-9f || !(sweep.maxDistance > 0)) return std::nullopt;
+    const btCollisionObject* skip = nullptr;
+    if (sweep.ignore)
+      if (const auto body = bodies.find(sweep.ignore); body != bodies.end())
+        skip = body->second->solver.get();
+    const Vec3 direction = glm::normalize(sweep.direction);
+    const auto hit =
+        NearestBoxHit(world, sweep.halfSize, sweep.rotation, sweep.center,
+                      sweep.center + direction * sweep.maxDistance, kBodies | kScenery, skip);
+    if (!hit) return std::nullopt;
+    Collider* collider = ColliderOf(hit->object, hit->child);
+    if (!collider) return std::nullopt;
+    return RaycastHit{collider, hit->point, hit->normal, hit->fraction * sweep.maxDistance};
+  }
+
   PhysicsWorld* owner = nullptr;
 };
 
@@ -578,11 +617,13 @@ void PhysicsWorld::Step(float seconds) {
   }
   impl.world.stepSimulation(seconds, 0, seconds);
 
+  bool moved = false;
   for (BodyEntry* entry : impl.bodyOrder) {
     if (entry->kinematic) continue;
     // A body asleep all step did not move: writing its pose again would change nothing
     // but the stamps, and everything on it would be placed again for nothing.
     if (!entry->asleepBefore || entry->solver->isActive()) {
+      moved = true;
       const btTransform& pose = entry->solver->getWorldTransform();
       const Quat rotation = FromBt(pose.getRotation());
       Transform& transform = entry->body->GetTransform();
@@ -596,6 +637,7 @@ void PhysicsWorld::Step(float seconds) {
     entry->body->angularVelocity_ = FromBt(entry->solver->getAngularVelocity());
     if (entry->vehicle) ReadWheels(*entry->vehicle);
   }
+  if (moved) ++impl.queryStamp;
   // Triggers carried by bodies follow them before overlaps are looked for.
   for (LoneEntry* entry : impl.triggerOrder) {
     if (!entry->body || impl.StillPlaced(*entry, *entry->collider)) continue;
@@ -672,30 +714,18 @@ const std::vector<std::pair<Collider*, Collider*>>& PhysicsWorld::TriggerOverlap
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance,
                                                 bool hitTriggers) const {
-  if (glm::length(direction) < 1e-9f || !(maxDistance > 0)) return std::nullopt;
-  direction = glm::normalize(direction);
-  const auto hit = NearestRayHit(impl_->world, origin, origin + direction * maxDistance,
-                                 kBodies | kScenery | (hitTriggers ? kTriggers : 0));
-  if (!hit) return std::nullopt;
-  Collider* collider = ColliderOf(hit->object, hit->child);
-  if (!collider) return std::nullopt;
-  return RaycastHit{collider, hit->point, hit->normal, hit->fraction * maxDistance};
+  const RayQuery query{origin, direction, maxDistance, hitTriggers};
+  if (const auto* kept = impl_->rays.Find(query, impl_->queryStamp)) return *kept;
+  const auto answer = impl_->CastRay(query);
+  impl_->rays.Keep(query, impl_->queryStamp, answer);
+  return answer;
 }
 
 std::optional<RaycastHit> PhysicsWorld::BoxCast(const BoxSweep& sweep) const {
-  if (glm::length(sweep.direction) < 1e-9f || !(sweep.maxDistance > 0)) return std::nullopt;
-  const btCollisionObject* skip = nullptr;
-  if (sweep.ignore)
-    if (const auto body = impl_->bodies.find(sweep.ignore); body != impl_->bodies.end())
-      skip = body->second->solver.get();
-  const Vec3 direction = glm::normalize(sweep.direction);
-  const auto hit =
-      NearestBoxHit(impl_->world, sweep.halfSize, sweep.rotation, sweep.center,
-                    sweep.center + direction * sweep.maxDistance, kBodies | kScenery, skip);
-  if (!hit) return std::nullopt;
-  Collider* collider = ColliderOf(hit->object, hit->child);
-  if (!collider) return std::nullopt;
-  return RaycastHit{collider, hit->point, hit->normal, hit->fraction * sweep.maxDistance};
+  if (const auto* kept = impl_->sweeps.Find(sweep, impl_->queryStamp)) return *kept;
+  const auto answer = impl_->CastBox(sweep);
+  impl_->sweeps.Keep(sweep, impl_->queryStamp, answer);
+  return answer;
 }
 
 void PhysicsWorld::Forget(const Collider& collider) {
