@@ -37,6 +37,8 @@ inline constexpr float kSleepAngular = 0.05f;
 // A wheel set's rays: they see bodies, scenery and the ground, never their own chassis.
 // The ground is the plane y = 0, met in closed form: most rays end on it, and the
 // solver's own test against an unbounded plane costs more than all the rest.
+// Most steps nothing but the chassis is near the wheels: one look at the broadphase around
+// the chassis, down to the ground, then answers every ray inside that box.
 class ChassisRays : public btVehicleRaycaster {
  public:
   ChassisRays(btDynamicsWorld& world, const btCollisionObject& chassis,
@@ -44,11 +46,19 @@ class ChassisRays : public btVehicleRaycaster {
       : world_(world), chassis_(chassis), ground_(ground) {}
   void* castRay(const btVector3& from, const btVector3& to,
                 btVehicleRaycasterResult& result) override;
+  // Before each step's rays: the chassis and whatever is near it may have moved.
+  void NewStep() { around_ = Around::Unknown; }
 
  private:
+  // Whether the segment lies in the box around the chassis and nothing a ray could meet,
+  // but the chassis, is in the broadphase there.
+  bool NothingToMeet(const btVector3& from, const btVector3& end);
+
   btDynamicsWorld& world_;
   const btCollisionObject& chassis_;
   const btCollisionObject& ground_;
+  enum class Around { Unknown, Clear, Busy } around_ = Around::Unknown;
+  btVector3 low_, high_;  // the box looked at in this step
 };
 
 struct VehicleEntry {

@@ -1,4 +1,5 @@
 // The wheel sets on the solver's ray-cast vehicle.
+#include <algorithm>
 #include <glm/gtc/constants.hpp>
 
 #include "engine/physics/BulletConvert.h"
@@ -12,13 +13,56 @@ namespace {
 // the springs would keep pushing a sleeping body that gravity no longer pulls.
 class WheeledBody : public btRaycastVehicle {
  public:
-  using btRaycastVehicle::btRaycastVehicle;
+  WheeledBody(const btVehicleTuning& tuning, btRigidBody* chassis, ChassisRays& rays)
+      : btRaycastVehicle(tuning, chassis, &rays), rays_(rays) {}
   void updateAction(btCollisionWorld* world, btScalar step) override {
-    if (getRigidBody()->isActive()) btRaycastVehicle::updateAction(world, step);
+    if (!getRigidBody()->isActive()) return;
+    rays_.NewStep();
+    btRaycastVehicle::updateAction(world, step);
   }
+
+ private:
+  ChassisRays& rays_;
 };
 
+// Room around the box looked at, so that a ray grazing the edge of something's bounding
+// box is never taken for clear.
+constexpr btScalar kAroundSlack = 0.05f;
+
 }  // namespace
+
+bool ChassisRays::NothingToMeet(const btVector3& from, const btVector3& end) {
+  if (around_ == Around::Unknown) {
+    chassis_.getCollisionShape()->getAabb(chassis_.getWorldTransform(), low_, high_);
+    low_.setMin(from);
+    low_.setMin(end);
+    high_.setMax(from);
+    high_.setMax(end);
+    // Down to the ground, where the other wheels' rays end too.
+    low_.setY(std::min(low_.y(), btScalar(0)));
+    low_ -= btVector3(kAroundSlack, kAroundSlack, kAroundSlack);
+    high_ += btVector3(kAroundSlack, kAroundSlack, kAroundSlack);
+    struct Anything : btBroadphaseAabbCallback {
+      explicit Anything(const btCollisionObject& chassis) : chassis(chassis) {}
+      const btCollisionObject& chassis;
+      bool found = false;
+      bool process(const btBroadphaseProxy* proxy) override {
+        if (proxy->m_clientObject != &chassis &&
+            (proxy->m_collisionFilterGroup & (kBodies | kScenery)))
+          found = true;
+        return true;
+      }
+    } anything(chassis_);
+    world_.getBroadphase()->aabbTest(low_, high_, anything);
+    around_ = anything.found ? Around::Busy : Around::Clear;
+  }
+  if (around_ == Around::Busy) return false;
+  for (int axis = 0; axis < 3; ++axis)
+    if (std::min(from[axis], end[axis]) < low_[axis] ||
+        std::max(from[axis], end[axis]) > high_[axis])
+      return false;
+  return true;
+}
 
 void* ChassisRays::castRay(const btVector3& from, const btVector3& to,
                            btVehicleRaycasterResult& result) {
@@ -26,7 +70,9 @@ void* ChassisRays::castRay(const btVector3& from, const btVector3& to,
   const bool crossesGround = from.y() >= 0 && to.y() < 0;
   const btScalar groundFraction = crossesGround ? from.y() / (from.y() - to.y()) : 1;
   const btVector3 end = crossesGround ? from.lerp(to, groundFraction) : to;
-  auto hit = NearestRayHit(world_, FromBt(from), FromBt(end), kBodies | kScenery, &chassis_);
+  std::optional<RayHit> hit;
+  if (!NothingToMeet(from, end))
+    hit = NearestRayHit(world_, FromBt(from), FromBt(end), kBodies | kScenery, &chassis_);
   if (hit) {
     hit->fraction *= groundFraction;
   } else if (crossesGround) {
@@ -53,7 +99,7 @@ std::unique_ptr<btRaycastVehicle> MakeVehicle(btRigidBody& chassis, ChassisRays&
   tuning.m_maxSuspensionTravelCm = suspension.maxTravel * 100;
   // Room for hard landings: several times the car's weight on one wheel.
   tuning.m_maxSuspensionForce = mass * Physics::kGravity * 4;
-  auto vehicle = std::make_unique<WheeledBody>(tuning, &chassis, &rays);
+  auto vehicle = std::make_unique<WheeledBody>(tuning, &chassis, rays);
   vehicle->setCoordinateSystem(0, 1, 2);
   for (const Wheel& wheel : wheels.wheels) {
     btWheelInfo& info =
