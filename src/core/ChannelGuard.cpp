@@ -11,8 +11,19 @@ namespace Korvane {
 namespace {
 
 void CheckChannels(const std::vector<engine::DestroyedComponent>& gone) {
+  // A scene torn down lets thousands of components go, and the channels hold a few
+  // handlers: only those of the gone that own one are looked at further.
+  std::vector<const void*> owners;
+  for (ChannelBase* channel : ChannelBase::All()) {
+    const std::vector<const void*> held = channel->Owners();
+    owners.insert(owners.end(), held.begin(), held.end());
+  }
+  std::sort(owners.begin(), owners.end());
   std::unordered_map<const void*, const engine::DestroyedComponent*> byAddress;
-  for (const auto& component : gone) byAddress[component.address] = &component;
+  for (const auto& component : gone)
+    if (std::binary_search(owners.begin(), owners.end(), component.address))
+      byAddress[component.address] = &component;
+  if (byAddress.empty()) return;
   std::string report;
   for (ChannelBase* channel : ChannelBase::All()) {
     std::vector<const void*> stale;
