@@ -47,6 +47,8 @@ class SceneObject {
 
   Scene* GetScene() const { return scene_; }
   bool IsLive() const;
+  // Whether a collider, body or wheel set is on this object or below it.
+  bool HoldsPhysicsParts() const;
   bool IsDestroyed() const { return destroyed_; }
 
   template <class T, class... Args>
@@ -104,7 +106,6 @@ class SceneObject {
   // components: the physics version changes too when a physics part is among them.
   void TreeChanged() const;
   void ComponentChanged(const Component& component) const;
-  bool HoldsPhysicsParts() const;
   template <class T>
   void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
     if (!includeInactive && !ActiveInHierarchy()) return;

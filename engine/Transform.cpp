@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/Scene.h"
 #include "engine/SceneObject.h"
 
 namespace engine {
@@ -67,6 +68,16 @@ void Transform::SetPosition(Vec3 position) {
   const Transform* parent = ParentOf(owner_);
   SetLocalPosition(parent ? Vec3(glm::inverse(parent->LocalToWorld()) * glm::vec4(position, 1))
                           : position);
+}
+
+bool Transform::CarriesPhysicsParts() const {
+  const Scene* scene = owner_.GetScene();
+  if (!scene) return true;
+  if (carriesVersion_ != scene->PhysicsVersion()) {
+    carries_ = owner_.HoldsPhysicsParts();
+    carriesVersion_ = scene->PhysicsVersion();
+  }
+  return carries_;
 }
 
 std::uint64_t Transform::ChainStamp() const {

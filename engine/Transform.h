@@ -68,11 +68,22 @@ class Transform {
   std::uint64_t ChainStamp() const;
   // The newest stamp of any transform: while it stays, no transform has been set.
   static std::uint64_t LatestStamp() { return lastStamp_; }
+  // The newest stamp of a transform with a collider, body or wheel set on its object or
+  // below: while it stays, nothing the physics holds has been moved by its owner.
+  static std::uint64_t LatestPhysicsStamp() { return lastPhysicsStamp_; }
 
  private:
-  void Touched() { stamp_ = ++lastStamp_; }
+  void Touched() {
+    stamp_ = ++lastStamp_;
+    if (CarriesPhysicsParts()) lastPhysicsStamp_ = stamp_;
+  }
+  // Looked up again whenever the scene's physics version changed; true outside a scene.
+  bool CarriesPhysicsParts() const;
 
   static inline std::uint64_t lastStamp_ = 0;
+  static inline std::uint64_t lastPhysicsStamp_ = 0;
+  mutable std::uint64_t carriesVersion_ = 0;  // the physics version `carries_` was found at
+  mutable bool carries_ = true;
   SceneObject& owner_;
   std::uint64_t stamp_ = ++lastStamp_;
   Vec3 localPosition_{0, 0, 0};

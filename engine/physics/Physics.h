@@ -66,8 +66,9 @@ class Physics {
   static constexpr float kContactSkin = 0.02f;   // metres
 
   // Queries see the scene as it is: what game code moved since the last step is where
-  // its objects are now. (A collider reshaped without any transform being set since the
-  // last query is seen from the next step on.)
+  // its objects are now. (A collider reshaped since the last query, with no transform of
+  // an object holding a collider, body or wheel set, or of one above it, set in between,
+  // is seen from the next step on.)
   //
   // The nearest active collider of the active scene hit by the ray within maxDistance;
   // triggers only when asked for. The ground is not hit, nor a collider the ray starts in.

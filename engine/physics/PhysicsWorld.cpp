@@ -569,7 +569,7 @@ PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
 PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::SyncForQuery(Scene& scene) {
-  if (syncedStamp_ == Transform::LatestStamp() && syncedVersion_ == scene.Version() &&
+  if (syncedStamp_ == Transform::LatestPhysicsStamp() && syncedVersion_ == scene.Version() &&
       impl_->ViewCurrent(scene))
     return;
   Sync(scene);
@@ -579,7 +579,7 @@ void PhysicsWorld::Sync(Scene& scene) {
   Impl& impl = *impl_;
   // Taken before: syncing itself moves nothing that a query sees, but stamps do change
   // when bodies are written back by a step, which Sync does not do.
-  syncedStamp_ = Transform::LatestStamp();
+  syncedStamp_ = Transform::LatestPhysicsStamp();
   syncedVersion_ = scene.Version();
   if (impl.ViewCurrent(scene)) {
     impl.SyncView();

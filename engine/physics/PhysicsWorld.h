@@ -40,8 +40,9 @@ class PhysicsWorld {
   // Which colliders, bodies and wheel sets take part is looked up again only when the
   // scene's physics version changed (or a collider became or stopped being a trigger).
   void Sync(Scene& scene);
-  // Sync for a query: nothing to do while no transform has been set and the scene's
-  // version has stayed since the last Sync, as between two queries of one component.
+  // Sync for a query: nothing to do while no transform that carries a physics part has
+  // been set and the scene's version has stayed since the last Sync, as between two
+  // queries of one component or with only the camera moved in between.
   void SyncForQuery(Scene& scene);
   // One solver step of `seconds`, with the bodies' pending forces and the wheel
   // controls applied; then the moved bodies and wheels are copied back.
@@ -69,7 +70,7 @@ class PhysicsWorld {
  private:
   std::unique_ptr<Impl> impl_;
   double carry_ = 0;
-  std::uint64_t syncedStamp_ = 0;  // the latest transform stamp when Sync last ran
+  std::uint64_t syncedStamp_ = 0;  // the latest physics transform stamp when Sync last ran
   std::uint64_t syncedVersion_ = 0;
 };
 

@@ -100,5 +100,32 @@ TEST_F(QueryViewTest, QueriesFollowEveryChangeOfAPhysicsPartAndOnlyThose) {
   }
 }
 
+// Queries skip bringing the world in line while only objects without physics parts moved;
+// an object that comes to carry a collider counts from then on.
+TEST_F(QueryViewTest, MovesAreSeenOnceTheMovedObjectCarriesACollider) {
+  engine::SceneObject* hud = nullptr;
+  engine::SceneObject* holder = nullptr;
+  Load("Moves", [&](engine::Scene& built) {
+    hud = &built.CreateRoot("Hud");
+    holder = &built.CreateRoot("Holder");
+  });
+  EXPECT_EQ(Ahead(), "");
+  const std::uint64_t stamp = engine::Transform::LatestPhysicsStamp();
+  hud->GetTransform().SetPosition({3, 0, 0});
+  holder->GetTransform().SetPosition({0, 0, 1});
+  EXPECT_EQ(engine::Transform::LatestPhysicsStamp(), stamp) << "nothing physical moved";
+
+  auto& wall = holder->AddChild("Wall");
+  wall.GetTransform().SetLocalPosition({0, 1, 9.5f});
+  wall.AddComponent<engine::BoxCollider>(Vec3(4, 2, 1));
+  const auto distance = [] { return Physics::Raycast({0, 1, 0}, {0, 0, 1}, 100)->distance; };
+  EXPECT_NEAR(distance(), 10, 1e-3f);
+  holder->GetTransform().SetPosition({0, 0, -3});
+  EXPECT_NE(engine::Transform::LatestPhysicsStamp(), stamp);
+  EXPECT_NEAR(distance(), 6, 1e-3f) << "the holder now carries the wall";
+  hud->GetTransform().SetPosition({0, 0, 0});
+  EXPECT_NEAR(distance(), 6, 1e-3f);
+}
+
 }  // namespace
 }  // namespace test
