@@ -27,6 +27,14 @@ std::vector<std::string> Names(const engine::Scene& scene, bool includeInactive 
   return names;
 }
 
+// A change of the scene and what the lists hold after it: of active objects, of all.
+struct ListStep {
+  const char* what;
+  std::function<void()> change;
+  std::vector<std::string> active;
+  std::vector<std::string> all;
+};
+
 class SceneListsTest : public SceneFixture {};
 
 TEST_F(SceneListsTest, LookupsFollowEveryChangeOfTheScene) {
@@ -40,13 +48,7 @@ TEST_F(SceneListsTest, LookupsFollowEveryChangeOfTheScene) {
   });
   engine::SceneObject* child = nullptr;
   engine::Component* extra = nullptr;
-  struct Step {
-    const char* what;
-    std::function<void()> change;
-    std::vector<std::string> active;
-    std::vector<std::string> all;
-  };
-  const Step steps[] = {
+  const ListStep steps[] = {
       {"as loaded", [] {}, {"a", "c"}, {"a", "c"}},
       {"a child of the first root comes before the second root",
        [&] { (child = &first->AddChild("Child"))->AddComponent<Named>("b"); },
@@ -72,7 +74,7 @@ TEST_F(SceneListsTest, LookupsFollowEveryChangeOfTheScene) {
        {"a", "c"},
        {"a", "c"}},
   };
-  for (const Step& step : steps) {
+  for (const ListStep& step : steps) {
     Names(scene);  // a lookup before the change must not hide it
     step.change();
     EXPECT_THAT(Names(scene), ElementsAreArray(step.active)) << step.what;
@@ -98,13 +100,7 @@ TEST_F(SceneListsTest, ListsOfCollidersFollowTheChangesOfColliders) {
     built.CreateRoot("B").AddComponent<engine::BoxCollider>();
   });
   engine::SceneObject* hidden = nullptr;
-  struct Step {
-    const char* what;
-    std::function<void()> change;
-    std::vector<std::string> active;
-    std::vector<std::string> all;
-  };
-  const Step steps[] = {
+  const ListStep steps[] = {
       {"as loaded", [] {}, {"A", "B"}, {"A", "B"}},
       {"the HUD hidden", [&] { hud->SetActive(false); }, {"A", "B"}, {"A", "B"}},
       {"the walls hidden", [&] { walls->SetActive(false); }, {"B"}, {"A", "B"}},
@@ -126,7 +122,7 @@ TEST_F(SceneListsTest, ListsOfCollidersFollowTheChangesOfColliders) {
        {"Hud", "A", "B"},
        {"Hud", "A", "B"}},
   };
-  for (const Step& step : steps) {
+  for (const ListStep& step : steps) {
     ColliderObjects(scene, false);  // a lookup before the change must not hide it
     step.change();
     EXPECT_THAT(ColliderObjects(scene, false), ElementsAreArray(step.active)) << step.what;
