@@ -1,5 +1,6 @@
 // What the page's scripts may ask the running game, for the browser test: the active scene,
-// where a shown control or object is, whether an ad is up, and a saved number. Read-only.
+// where a shown control or object is, whether an ad is up, the fingers held, and a saved
+// number. Read-only.
 #include <emscripten.h>
 
 #include <string>
@@ -59,6 +60,13 @@ EMSCRIPTEN_KEEPALIVE const char* parking_game_position(const char* path) {
 // 1 while an advertisement covers the screen.
 EMSCRIPTEN_KEEPALIVE int parking_game_ad_shown() {
   return app::render::AdOnScreen() ? 1 : 0;
+}
+
+// How many fingers the game holds down now.
+EMSCRIPTEN_KEEPALIVE int parking_game_fingers_held() {
+  int held = 0;
+  for (int id = 1; id <= engine::Input::kMaxTouches; ++id) held += engine::Input::PointerHeld(id);
+  return held;
 }
 
 EMSCRIPTEN_KEEPALIVE int parking_game_saved_int(const char* key) {

@@ -1,10 +1,11 @@
 // The browser test: the built page (build/web) in Debian's headless chromium with WebGL 2
 // on its software renderer, played with touches through the DevTools protocol. It closes
-// the start-up ad, takes the daily reward, checks the garage on a screenshot, opens level 1 through PLAY and the
-// levels window, drives it into its bay with two thumbs (the wheel held, the gas, then the
-// brake), reloads the page and checks that the passed level and the daily reward taken are
-// still saved. Any error in
-// the browser's console fails it. Screenshots go to SHOTS (build/web-test by default).
+// the start-up ad, takes the daily reward, checks the garage on a screenshot, opens level 1
+// through PLAY and the levels window, drives it into its bay with two thumbs (one holding
+// the wheel, the other on the pedals), reloads the page and checks that the passed level
+// and the daily reward taken are still saved. After every finger that lands or lifts, the
+// page's fingers and the game's must be the test's. Any error in the browser's console
+// fails it. Screenshots go to SHOTS (build/web-test by default).
 // Usage: node web/test/browser-test.js [BUILT_PAGE_FOLDER]
 'use strict';
 const fs = require('fs');
@@ -68,17 +69,34 @@ async function position(name) {
   return text ? text.split(' ').map(Number) : null;
 }
 
-// The fingers on the screen now, by id. The protocol takes the set still down with each
-// event and works out which fingers landed or lifted.
+// The fingers on the screen now, by id. The protocol's touchStart, touchMove and touchEnd
+// each name only the fingers that land, move or lift; the others stay where they are.
 const fingers = new Map();
 async function touch(change, id, at) {
-  const landing = change === 'down' && !fingers.has(id);
+  const type = change === 'up' ? 'touchEnd' : fingers.has(id) ? 'touchMove' : 'touchStart';
   if (change === 'up') fingers.delete(id);
   else fingers.set(id, at);
-  const touchPoints = [...fingers].map(([finger, p]) => ({x: p.x, y: p.y, id: finger}));
-  const type = change === 'up' ? 'touchEnd' : landing ? 'touchStart' : 'touchMove';
-  await tools.send('Input.dispatchTouchEvent', {type, touchPoints});
+  await tools.send('Input.dispatchTouchEvent', {type, touchPoints: [{x: at.x, y: at.y, id}]});
+  if (type !== 'touchMove') await until(`the page and the game to hold fingers ${[...fingers.keys()]}`,
+                                        fingersAgree, 10);
 }
+
+// The page's own list of the fingers down (kept by a listener the test puts in the page)
+// is the test's, and so is the game's count, unless an ad takes the presses.
+async function fingersAgree() {
+  const page = await tools.evaluate('window.fingersDown.join(" ")');
+  if (page !== [...fingers.keys()].sort((a, b) => a - b).join(' ')) return false;
+  if (await ask('parking_game_ad_shown')) return true;
+  return (await tools.evaluate("Module.ccall('parking_game_fingers_held', 'number', [], [])")) ===
+         fingers.size;
+}
+
+// Before the page's own scripts: a listener that keeps the ids of the fingers down.
+const kFingersListener = `window.fingersDown = [];
+  for (const type of ['touchstart', 'touchend', 'touchcancel'])
+    window.addEventListener(type, (event) => {
+      window.fingersDown = [...event.touches].map((t) => t.identifier).sort((a, b) => a - b);
+    }, {capture: true});`;
 
 async function tap(at) {
   await touch('down', 1, at);
@@ -145,40 +163,52 @@ async function closeStartUpAd() {
 
 const carZ = async () => (await position('PlayerCar'))[2];
 
-// Presses a pedal with the second thumb until `done` holds, looking every 20 ms.
-let presses = 0;
-async function pedal(at, done, seconds = 20) {
-  // Another finger than the last press's, as a browser numbers them (ids stay below the
-  // protocol's 16).
-  const finger = 2 + (presses++ % 8);
-  await touch('down', finger, at);
-  await until('the car to get there', done, seconds).finally(() => touch('up', finger, at));
+// The car's place along the lane and its speed along it (m/s), from two looks 100 ms apart.
+async function motion() {
+  const z0 = await carZ(), t0 = Date.now();
+  await sleep(100);
+  const z = await carZ();
+  return {z, speed: (z - z0) * 1000 / (Date.now() - t0)};
 }
 
-async function stopped() {
-  const before = await carZ();
-  await sleep(300);
-  return Math.abs((await carZ()) - before) < 0.02;
+// The second thumb: on one pedal at a time, each press another finger, as a browser
+// numbers them (the ids stay below the protocol's 16).
+const thumb = {pedal: null, finger: 2, presses: 0};
+async function hold(pedal) {
+  if (thumb.pedal === pedal) return;
+  if (thumb.pedal) await touch('up', thumb.finger, thumb.pedal);
+  thumb.pedal = pedal;
+  if (!pedal) return;
+  thumb.finger = 2 + (thumb.presses++ % 8);
+  await touch('down', thumb.finger, pedal);
 }
 
-// Level 1's bay runs from z 5.5 to 12.5 straight ahead, its middle at 9: the gas up the
-// lane, the brake, then short presses of the gas (or of the brake, which backs a stopped
-// car up) until the car stands near the middle. The frame rate of a loaded machine moves
-// where a press ends, so the car is steered by where it is, not by time.
-async function parkInBay(gas, brake) {
-  await pedal(gas, async () => (await carZ()) > 3);
-  console.log(`   braking at z ${(await carZ()).toFixed(2)}`);
-  await pedal(brake, stopped);
-  for (let tries = 0; tries < 12; ++tries) {
-    const z = await carZ();
-    console.log(`   the car stands at z ${z.toFixed(2)}`);
-    // A car standing in the bay for its two seconds has passed, and the pedals are gone.
-    if (Math.abs(z - 9) < 1 || (await place('FinishPanel'))) return;
-    // Longer each time: a loaded machine may draw only a frame or two in a short press.
-    await pedal(z < 9 ? gas : brake, () => sleep(150 * (tries + 1)).then(() => true));
-    await pedal(z < 9 ? brake : gas, stopped);
+// Level 1's bay runs from z 5.5 to 12.5 straight ahead of the car, its middle at 9. The
+// car is driven by where it is and how fast it goes, never by time, so a loaded machine's
+// slow frames only slow the drive: towards the middle, no faster than it could coast to a
+// stop there, with the gas when slower (the brake backs a stopped car up) and the other
+// pedal when much faster, until it stands near the middle for the bay's two seconds.
+async function parkInBay(gas, brake, seconds = 120) {
+  const kMiddle = 9, kNear = 0.6, kEase = 1.0;  // m, m, m/s² of the speed's profile
+  const end = Date.now() + seconds * 1000;
+  let looks = 0;
+  while (!(await place('FinishPanel'))) {
+    if (Date.now() > end)
+      throw new Error(`the car could not be parked: it stands at z ${(await carZ()).toFixed(2)}`);
+    const {z, speed} = await motion();
+    const ahead = kMiddle - z, direction = Math.sign(ahead) || 1;
+    const along = speed * direction;  // towards the middle
+    const wanted = Math.min(3, Math.sqrt(2 * kEase * Math.abs(ahead)));
+    if (++looks % 10 === 0) console.log(`   the car at z ${z.toFixed(2)}, ${speed.toFixed(2)} m/s`);
+    const toward = direction > 0 ? gas : brake, away = direction > 0 ? brake : gas;
+    if (Math.abs(ahead) < kNear && Math.abs(speed) < 0.3) await hold(null);
+    else if (along < wanted - 0.3) await hold(toward);
+    // Only while fast: the brake turns into reverse below 2 km/h.
+    else if (along > wanted + 1 && along > 1.5) await hold(away);
+    else await hold(null);
   }
-  throw new Error(`the car could not be parked: it stands at z ${(await carZ()).toFixed(2)}`);
+  await hold(null);
+  console.log(`   parked at z ${(await carZ()).toFixed(2)}`);
 }
 
 async function frameRate(seconds) {
@@ -203,6 +233,7 @@ async function main() {
     await tools.send('Emulation.setDeviceMetricsOverride',
                      {width: kWidth, height: kHeight, deviceScaleFactor: 1, mobile: true});
     await tools.send('Emulation.setTouchEmulationEnabled', {enabled: true, maxTouchPoints: 5});
+    await tools.send('Page.addScriptToEvaluateOnNewDocument', {source: kFingersListener});
     step(`load ${url}`);
     await load(url);
     await closeStartUpAd();
@@ -235,13 +266,12 @@ async function main() {
     }, 60);
     await sleep(1000);
 
-    step('drive level 1 with two thumbs: the wheel held straight, the gas, then the brake');
+    step('drive level 1 with two thumbs: the wheel held straight, the pedals');
     const wheel = await place('SteeringWheel'), gas = await place('GasPedal'),
           brake = await place('BrakePedal');
     await touch('down', 1, wheel);
     await screenshot('level1.png');
     await parkInBay(gas, brake);
-    await until('the level passed', () => place('FinishPanel'), 30);
     await touch('up', 1, wheel);
     const levelRate = await frameRate(3);
     await screenshot('level1-passed.png');
