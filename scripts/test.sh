@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the format check, the debug build with warnings
 # as errors (its tests include the kill test), then the address+undefined sanitizer build,
-# then the browser build (scripts/web.sh build), then a short run of each fuzz target.
-# Installs what is missing first. The browser test (scripts/web.sh test) is run by hand
-# for now: its level 1 drive does not yet park the car in the browser.
+# then the browser build and its test in headless chromium (scripts/web.sh build, test),
+# then a short run of each fuzz target. Installs what is missing first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -27,6 +26,8 @@ done
 
 echo "== web: the browser build"
 scripts/web.sh build
+echo "== web: the browser test"
+scripts/web.sh test
 
 echo "== fuzz: each target for a short while (scripts/fuzz.sh SECONDS runs them longer)"
 scripts/fuzz.sh 15
