@@ -259,6 +259,12 @@ async function parkInBay(gas, brake, seconds = 120) {
   console.log(`   parked at z ${(await carZ()).toFixed(2)}`);
 }
 
+// The scene's opening fade has played out.
+async function faded() {
+  const fade = await component('SceneTransition', 'AnimationController');
+  return fade && fade.clip === 'SceneOpening' && !fade.playing;
+}
+
 // The garage camera stands still: at its station after a travel, or where a drag left it.
 async function cameraStill() {
   const before = await position('GarageCamera');
@@ -394,6 +400,7 @@ async function main() {
     step('drive level 1 with two thumbs: the wheel held straight, the pedals');
     const wheel = await place('SteeringWheel'), gas = await place('GasPedal'),
           brake = await place('BrakePedal');
+    await until('the level faded in', faded);
     await touch('down', 1, wheel);
     await screenshot('level1.png');
     await parkInBay(gas, brake);
