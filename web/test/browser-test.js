@@ -1,16 +1,19 @@
 // The browser test: the built page (build/web) in Debian's headless chromium with WebGL 2
 // on its software renderer, played with touches through the DevTools protocol. It closes
-// the start-up ad, takes the daily reward, checks the garage on a screenshot, opens level 1
-// through PLAY and the levels window, drives it into its bay with two thumbs (one holding
+// the start-up ad, takes the daily reward, checks the garage on a screenshot, orbits the car
+// and works the paint's and the stance's controls by touch, opens level 1 through PLAY and
+// the levels window, checks its sound, drives it into its bay with two thumbs (one holding
 // the wheel, the other on the pedals), reloads the page and checks that the passed level
-// and the daily reward taken are still saved. After every finger that lands or lifts, the
-// page's fingers and the game's must be the test's. Any error in the browser's console
-// fails it. Screenshots go to SHOTS (build/web-test by default).
+// and the daily reward taken are still saved, then checks the page at a pixel ratio of 2.
+// After every finger that lands or lifts, the page's fingers and the game's must be the
+// test's. Any error in the browser's console fails it. Screenshots go to SHOTS
+// (build/web-test by default).
 // Usage: node web/test/browser-test.js [BUILT_PAGE_FOLDER]
 'use strict';
 const fs = require('fs');
 const path = require('path');
 const {DevTools} = require('./DevTools');
+const {checkSound} = require('./SoundCheck');
 const {serve} = require('../serve');
 
 const kWidth = 1280, kHeight = 720;
@@ -397,10 +400,14 @@ async function main() {
       return (await scene()) === 'City' && (await place('GasPedal'));
     }, 60);
 
+    await until('the level faded in', faded);
+
+    step('the sound: the engine heard, M mutes it and brings it back');
+    console.log(`   ${JSON.stringify(await checkSound(tools))}`);
+
     step('drive level 1 with two thumbs: the wheel held straight, the pedals');
     const wheel = await place('SteeringWheel'), gas = await place('GasPedal'),
           brake = await place('BrakePedal');
-    await until('the level faded in', faded);
     await touch('down', 1, wheel);
     await screenshot('level1.png');
     await parkInBay(gas, brake);
