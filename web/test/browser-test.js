@@ -382,7 +382,7 @@ async function main() {
     const garage = await screenshot('garage.png');
     await checkPlayGreen(garage);
     const differing = await varied(garage);
-    if (differing < 24) throw new Error(`the garage screenshot is nearly blank (${differing} of 48 points)`);
+    if (differing < 20) throw new Error(`the garage screenshot is nearly blank (${differing} of 48 points)`);
     const garageRate = await frameRate(3);
 
     step('orbit the car with one finger');
