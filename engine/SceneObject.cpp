@@ -71,6 +71,7 @@ SceneObject& SceneObject::AdoptChild(std::unique_ptr<SceneObject> child) {
 void SceneObject::JoinScene(Scene* scene, SceneObject* parent) {
   scene_ = scene;
   parent_ = parent;
+  transform_.ParentChanged();
   for (auto& child : children_) child->JoinScene(scene, this);
 }
 

@@ -49,10 +49,15 @@ Vec3 EulerFromQuat(Quat q) {
 }
 
 glm::mat4 Transform::LocalToWorld() const {
+  // Kept while no transform along the chain of parents has been set since.
+  const std::uint64_t chain = ChainStamp();
+  if (worldStamp_ == chain) return world_;
   glm::mat4 local = glm::translate(glm::mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
                     glm::scale(glm::mat4(1), localScale_);
   const Transform* parent = ParentOf(owner_);
-  return parent ? parent->LocalToWorld() * local : local;
+  world_ = parent ? parent->LocalToWorld() * local : local;
+  worldStamp_ = chain;
+  return world_;
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {

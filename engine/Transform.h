@@ -59,6 +59,8 @@ class Transform {
 
   // Point transforms between this object's local space and the world.
   glm::mat4 LocalToWorld() const;
+  // The object was put under another parent: the world pose kept for it no longer holds.
+  void ParentChanged() { worldStamp_ = 0; }
   Vec3 TransformPoint(Vec3 local) const;
 
   // A number no transform had before, taken whenever this one is set. The highest along
@@ -84,6 +86,8 @@ class Transform {
   static inline std::uint64_t lastPhysicsStamp_ = 0;
   mutable std::uint64_t carriesVersion_ = 0;  // the physics version `carries_` was found at
   mutable bool carries_ = true;
+  mutable glm::mat4 world_{1};
+  mutable std::uint64_t worldStamp_ = 0;  // the chain stamp `world_` was made at; 0: none
   SceneObject& owner_;
   std::uint64_t stamp_ = ++lastStamp_;
   Vec3 localPosition_{0, 0, 0};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "engine/SceneObject.h"
 
@@ -59,6 +60,32 @@ TEST(TransformTest, WorldPositionFollowsParentAndLookAtFacesTarget) {
   camera.GetTransform().LookAt({5, 0, -5});
   ExpectNear(camera.GetTransform().Forward(), {1, 0, 0});
   ExpectNear(camera.GetTransform().Up(), {0, 1, 0});
+}
+
+// The world pose is kept between reads: every set along the chain of parents, and a new
+// parent, must show in the next read.
+TEST(TransformTest, TheKeptWorldPoseFollowsEveryChangeAlongTheChain) {
+  engine::SceneObject root("R");
+  auto& middle = root.AddChild("M");
+  engine::Transform& leaf = middle.AddChild("L").GetTransform();
+  leaf.SetLocalPosition({0, 0, 1});
+  ExpectNear(leaf.Position(), {0, 0, 1});
+  root.GetTransform().SetLocalPosition({5, 0, 0});
+  ExpectNear(leaf.Position(), {5, 0, 1});
+  middle.GetTransform().SetLocalScale({2, 2, 2});
+  ExpectNear(leaf.Position(), {5, 0, 2});
+  middle.GetTransform().SetLocalEulerAngles({0, 90, 0});
+  ExpectNear(leaf.Position(), {7, 0, 0});
+  leaf.SetLocalPosition({0, 1, 0});
+  ExpectNear(leaf.Position(), {5, 2, 0});
+
+  // Read while dormant, then put under the root, which moved before the tree was made.
+  auto tree = std::make_unique<engine::SceneObject>("T");
+  tree->GetTransform().SetLocalPosition({1, 0, 0});
+  engine::Transform& inner = tree->AddChild("I").GetTransform();
+  ExpectNear(inner.Position(), {1, 0, 0});
+  root.AdoptChild(std::move(tree));
+  ExpectNear(inner.Position(), {6, 0, 0});
 }
 
 TEST(TransformTest, RotateAboutAnAxisInSelfAndWorldSpace) {
