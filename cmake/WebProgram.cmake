@@ -3,7 +3,7 @@
 # platform layer in app/web. Writes parking-game.js and .wasm; scripts/web.sh adds the page.
 file(GLOB_RECURSE WEB_RENDER_SOURCES CONFIGURE_DEPENDS app/render/*.cpp)
 list(FILTER WEB_RENDER_SOURCES EXCLUDE REGEX
-     "/app/render/(GlContext|TextPainterTtf|PngFile|WindowInput)\\.cpp$")
+     "/app/render/(GlContext|TextPainterTtf|PngFile|WindowInput)\\.cpp$|/app/render/png/")
 pg_layer_root(app APP_ROOT)
 pg_library(render SOURCES ${WEB_RENDER_SOURCES} INCLUDE ${APP_ROOT} ${STB_INCLUDE_DIR}
            LINK game)

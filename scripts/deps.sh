@@ -10,7 +10,7 @@ packages=(
   libglm-dev libsqlite3-dev libcurl4-openssl-dev
   libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core
   libegl-dev libgles-dev libgl1-mesa-dri libegl-mesa0
-  nlohmann-json3-dev libstb-dev libcli11-dev libbullet-dev zlib1g-dev
+  nlohmann-json3-dev libstb-dev libcli11-dev libbullet-dev zlib1g-dev libdeflate-dev
   clang-format
   clang libclang-rt-14-dev
 )
