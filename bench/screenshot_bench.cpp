@@ -159,7 +159,9 @@ std::vector<bench::Row> Table(const bench::Results& r) {
        size <= 2 * zlibSize},
       {std::string("Whole screenshot 1280x720 (draw, read back, PNG, file)") +
            (pinned ? ", pinned to one core" : ""),
-       bench::Time(shot), "drawing and reading back alone " + bench::Time(draw),
+       bench::Time(shot),
+       "drawing and reading back alone " + bench::Time(draw) + "; with zlib's PNG about " +
+           bench::Time(draw + zlib),
        pinned ? "at most 20 ms" : "at most 10 ms", shot <= shotGoal},
   };
 }
