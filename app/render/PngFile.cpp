@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <new>
+#include <span>
+#include <vector>
 
 #include "app/render/png/PngEncoder.h"
 
@@ -33,7 +36,12 @@ std::optional<std::string> WritePng(const Surface& surface, const std::filesyste
   static std::mutex encoding;
   static png::PngEncoder encoder(png::StripePool::HelpersForThisMachine(kMostHelpers));
   const std::lock_guard lock(encoding);
-  const auto pieces = encoder.Encode(surface);
+  std::vector<std::span<const std::uint8_t>> pieces;
+  try {
+    pieces = encoder.Encode(surface);
+  } catch (const std::bad_alloc&) {
+    return "cannot write " + file.string() + ": not enough memory for the picture";
+  }
   // Every write is checked: a full disk must not pass for a finished picture.
   errno = 0;
   std::FILE* out = std::fopen(file.c_str(), "wb");

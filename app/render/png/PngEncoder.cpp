@@ -64,8 +64,21 @@ PngEncoder::PngEncoder(int helpers) : pool_(helpers) {}
 
 std::vector<std::span<const std::uint8_t>> PngEncoder::Encode(const Surface& surface) {
   head_ = Head(surface.Width(), surface.Height());
-  stripeCount_ = static_cast<std::size_t>((surface.Height() + kStripeRows - 1) / kStripeRows);
+  const auto height = static_cast<std::size_t>(surface.Height());
+  const std::size_t rowBytes = static_cast<std::size_t>(surface.Width()) * kPixelBytes;
+  stripeCount_ = (height + kStripeRows - 1) / kStripeRows;
   if (stripes_.size() < stripeCount_) stripes_.resize(stripeCount_);
+  // Grown here, so a failed allocation reaches the caller rather than ending a helper;
+  // never shrunk nor cleared, as every byte used is written first.
+  for (std::size_t index = 0; index < stripeCount_; ++index) {
+    Stripe& stripe = stripes_[index];
+    const std::size_t rows = std::min<std::size_t>(kStripeRows, height - index * kStripeRows);
+    stripe.filteredSize = rows * (rowBytes + 1);
+    const std::size_t chunkSize =
+        kChunkFrame + sizeof kZlibHeader + DeflateRowsBound(stripe.filteredSize) + 4;
+    if (stripe.filtered.size() < stripe.filteredSize) stripe.filtered.resize(stripe.filteredSize);
+    if (stripe.chunk.size() < chunkSize) stripe.chunk.resize(chunkSize);
+  }
   pool_.Run(stripeCount_, [&](std::size_t index) { EncodeStripe(surface, index); });
   FinishLastChunk();
 
@@ -78,24 +91,15 @@ std::vector<std::span<const std::uint8_t>> PngEncoder::Encode(const Surface& sur
 
 void PngEncoder::EncodeStripe(const Surface& surface, std::size_t index) {
   const std::size_t rowBytes = static_cast<std::size_t>(surface.Width()) * kPixelBytes;
-  const std::size_t firstRow = index * kStripeRows;
-  const std::size_t rows =
-      std::min<std::size_t>(kStripeRows, static_cast<std::size_t>(surface.Height()) - firstRow);
   Stripe& stripe = stripes_[index];
-  // Grown, never shrunk nor cleared: every byte used is written first.
-  const std::size_t filteredSize = rows * (rowBytes + 1);
-  if (stripe.filtered.size() < filteredSize) stripe.filtered.resize(filteredSize);
-  const std::uint8_t* pixels = surface.Bytes().data() + firstRow * rowBytes;
+  const std::size_t rows = stripe.filteredSize / (rowBytes + 1);
+  const std::uint8_t* pixels = surface.Bytes().data() + index * kStripeRows * rowBytes;
   for (std::size_t row = 0; row < rows; ++row)
     FilterRow(pixels + row * rowBytes, rowBytes, stripe.filtered.data() + row * (rowBytes + 1));
-  const std::span<const std::uint8_t> filtered(stripe.filtered.data(), filteredSize);
-  stripe.filteredSize = filteredSize;
+  const std::span<const std::uint8_t> filtered(stripe.filtered.data(), stripe.filteredSize);
   stripe.adler = libdeflate_adler32(1, filtered.data(), filtered.size());
 
   const bool first = index == 0, last = index + 1 == stripeCount_;
-  const std::size_t chunkSize =
-      kChunkFrame + sizeof kZlibHeader + DeflateRowsBound(filteredSize) + 4;
-  if (stripe.chunk.size() < chunkSize) stripe.chunk.resize(chunkSize);
   std::uint8_t* data = stripe.chunk.data() + 8;
   std::memcpy(stripe.chunk.data() + 4, "IDAT", 4);
   std::size_t size = 0;
