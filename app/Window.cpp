@@ -1,8 +1,6 @@
 // `parking-game play`: the game in an SDL2 window, drawn with OpenGL ES 3.0.
 #include "app/Window.h"
 
-#include <SDL2/SDL.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -18,15 +16,19 @@
 #include "app/render/FrameClock.h"
 #include "app/render/FrameRate.h"
 #include "app/render/FrameRenderer.h"
+#include "app/render/SdlLibrary.h"
 #include "app/render/WindowInput.h"
 #include "content/Content.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
+#include "engine/services/SharedLibrary.h"
 
 namespace app {
 namespace {
+
+using render::Sdl;
 
 constexpr int kNoDisplay = 2;
 constexpr int kSetUpFault = 2;
@@ -37,7 +39,7 @@ constexpr double kShortestFrame = 1.0 / 60.0;
 constexpr int kNoGraphics = 2;
 
 struct SdlDeleter {
-  void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+  void operator()(SDL_Window* window) const { Sdl().DestroyWindow(window); }
 };
 template <class T>
 using SdlHandle = std::unique_ptr<T, SdlDeleter>;
@@ -48,21 +50,21 @@ using SdlHandle = std::unique_ptr<T, SdlDeleter>;
 class SdlVideo {
  public:
   SdlVideo() : started_(StartVideo()) {
-    if (started_ && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
-      std::cerr << "parking-game play: no gamepads: " << SDL_GetError() << '\n';
+    if (started_ && Sdl().InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+      std::cerr << "parking-game play: no gamepads: " << Sdl().GetError() << '\n';
   }
   SdlVideo(const SdlVideo&) = delete;
   SdlVideo& operator=(const SdlVideo&) = delete;
   ~SdlVideo() {
-    if (started_) SDL_Quit();
+    if (started_) Sdl().Quit();
   }
   bool Started() const { return started_; }
 
  private:
   // SIGINT and SIGTERM are the program's own (StopSignals.h), not a quit event of SDL's.
   static bool StartVideo() {
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    return SDL_Init(SDL_INIT_VIDEO) == 0;
+    Sdl().SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    return Sdl().Init(SDL_INIT_VIDEO) == 0;
   }
 
   bool started_;
@@ -102,16 +104,16 @@ class GameWindow {
   GameWindow(SDL_Window* window, SDL_GLContext context) : window_(window), context_(context) {}
   GameWindow(const GameWindow&) = delete;
   GameWindow& operator=(const GameWindow&) = delete;
-  ~GameWindow() { SDL_GL_DeleteContext(context_); }
+  ~GameWindow() { Sdl().GL_DeleteContext(context_); }
 
   engine::Vec2 WindowSize() const {
     int width = 0, height = 0;
-    SDL_GetWindowSize(window_.get(), &width, &height);
+    Sdl().GetWindowSize(window_.get(), &width, &height);
     return {static_cast<float>(width), static_cast<float>(height)};
   }
   engine::Vec2 PictureSize() const {
     int width = 0, height = 0;
-    SDL_GL_GetDrawableSize(window_.get(), &width, &height);
+    Sdl().GL_GetDrawableSize(window_.get(), &width, &height);
     return {static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))};
   }
 
@@ -120,7 +122,7 @@ class GameWindow {
     const engine::Vec2 size = PictureSize();
     renderer.RenderToScreen(engine::SceneManager::Active(), static_cast<int>(size.x),
                             static_cast<int>(size.y), note);
-    SDL_GL_SwapWindow(window_.get());
+    Sdl().GL_SwapWindow(window_.get());
   }
 
  private:
@@ -139,7 +141,7 @@ int PlayFrames(GameWindow& window, render::FrameRenderer& renderer, audio::GameA
     if (options.beforeFrame) options.beforeFrame();
     SDL_Event event;
     bool closing = false;
-    while (SDL_PollEvent(&event)) {
+    while (Sdl().PollEvent(&event)) {
       audio.HandleKey(event);
       closing |= input.Handle(event, windowSize, pictureSize);
     }
@@ -185,29 +187,35 @@ int EndRecording(record::SessionRecorder& recorder, GameSession& session, int st
 int RunWindow(const PlayOptions& options) {
   CatchStopSignals();
   if (!HasDisplaySetting()) return NoDisplay("no display is set (DISPLAY and WAYLAND_DISPLAY)");
+  try {
+    Sdl();
+  } catch (const engine::LibraryMissing& missing) {
+    std::cerr << "parking-game play: " << missing.what() << '\n';
+    return kSetUpFault;
+  }
   const SdlVideo video;
-  if (!video.Started()) return NoDisplay(SDL_GetError());
-  if (!ShowsPictures(SDL_GetCurrentVideoDriver()))
+  if (!video.Started()) return NoDisplay(Sdl().GetError());
+  if (!ShowsPictures(Sdl().GetCurrentVideoDriver()))
     return NoDisplay("no desktop answered at the display that is set");
 
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_Window* window = SDL_CreateWindow(
+  Sdl().GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  Sdl().GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  Sdl().GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  Sdl().GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  Sdl().GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_Window* window = Sdl().CreateWindow(
       "Parking Game", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.width,
       options.size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!window) return NoGraphics(SDL_GetError());
-  SDL_GLContext context = SDL_GL_CreateContext(window);
+  if (!window) return NoGraphics(Sdl().GetError());
+  SDL_GLContext context = Sdl().GL_CreateContext(window);
   if (!context) {
-    const std::string why = SDL_GetError();
-    SDL_DestroyWindow(window);
+    const std::string why = Sdl().GetError();
+    Sdl().DestroyWindow(window);
     return NoGraphics(why);
   }
   // Frames wait for the display's refresh where the driver can; the loop's own pacing
   // covers drivers that cannot.
-  SDL_GL_SetSwapInterval(1);
+  Sdl().GL_SetSwapInterval(1);
   GameWindow gameWindow(window, context);
 
   const int console = engine::Log::AddSink([](const engine::LogLine& line) {
