@@ -63,8 +63,8 @@ struct HttpClient::Shared {
   // Created before the worker starts, at the first request, and cleaned up after it has
   // stopped; other threads only wake it, with the mutex held and while not stopping.
   CURLM* multi = nullptr;
-  // Main thread only: why requests fail without being sent, as SetOffline or a failed
-  // start of curl left it.
+  // Main thread only: why requests fail without being sent, as SetOffline set it, and why
+  // curl could not be started.
   std::optional<std::string> offline;
   std::optional<std::string> startFailure;
   std::thread worker;
@@ -112,15 +112,18 @@ bool HttpClient::StartWorker() {
 std::shared_ptr<WebRequest> HttpClient::Get(std::string url) {
   auto transfer =
       std::make_shared<Transfer>(std::shared_ptr<WebRequest>(new WebRequest(std::move(url))));
-  const bool sendable = !shared_->stopping && !shared_->offline && StartWorker();
+  // Only this thread sets `stopping`, so it is read here without the lock.
+  std::optional<std::string> unsent;
+  if (shared_->stopping)
+    unsent = "the HTTP client is shut down";
+  else if (shared_->offline)
+    unsent = shared_->offline;
+  else if (!StartWorker())
+    unsent = shared_->startFailure;
   std::lock_guard lock(shared_->mutex);
   shared_->undelivered.push_back(transfer);
-  if (shared_->stopping) {
-    transfer->outcome = Failure("the HTTP client is shut down");
-  } else if (shared_->offline) {
-    transfer->outcome = Failure(*shared_->offline);
-  } else if (!sendable) {
-    transfer->outcome = Failure(*shared_->startFailure);
+  if (unsent) {
+    transfer->outcome = Failure(*unsent);
   } else {
     shared_->toStart.push_back(transfer);
     Curl().multi_wakeup(shared_->multi);
