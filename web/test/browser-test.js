@@ -10,6 +10,7 @@
 const fs = require('fs');
 const path = require('path');
 const {DevTools} = require('./DevTools');
+const {checkSound} = require('./SoundCheck');
 const {serve} = require('../serve');
 
 const kWidth = 1280, kHeight = 720;
@@ -234,6 +235,9 @@ async function main() {
       return (await scene()) === 'City' && (await place('GasPedal'));
     }, 60);
     await sleep(1000);
+
+    step('the sound: the engine heard, M mutes it and brings it back');
+    console.log(`   ${JSON.stringify(await checkSound(tools))}`);
 
     step('drive level 1 with two thumbs: the wheel held straight, the gas, then the brake');
     const wheel = await place('SteeringWheel'), gas = await place('GasPedal'),

@@ -1,13 +1,20 @@
-#include "app/audio/AudioDevice.h"
+#include "app/platform/sdl/SdlAudioOutput.h"
+
+#include <iostream>
 
 #include "app/render/SdlLibrary.h"
 #include "engine/services/SharedLibrary.h"
 
-namespace app::audio {
+namespace app::platform {
 
 using render::Sdl;
 
-AudioDevice::AudioDevice(Mixer& mixer) : mixer_(mixer) {
+SdlAudioOutput::SdlAudioOutput(audio::Mixer& mixer) : mixer_(mixer) {
+  Open();
+  if (!Playing()) std::cerr << "parking-game play: no sound: " << failure_ << '\n';
+}
+
+void SdlAudioOutput::Open() {
   try {
     Sdl();
   } catch (const engine::LibraryMissing& missing) {
@@ -20,11 +27,11 @@ AudioDevice::AudioDevice(Mixer& mixer) : mixer_(mixer) {
   }
   subsystem_ = true;
   SDL_AudioSpec wanted{};
-  wanted.freq = mixer.SampleRate();
+  wanted.freq = mixer_.SampleRate();
   wanted.format = AUDIO_F32SYS;
   wanted.channels = 1;
   wanted.samples = 1024;  // about 23 ms: short enough that a hit sounds with its frame
-  wanted.callback = &AudioDevice::Fill;
+  wanted.callback = &SdlAudioOutput::Fill;
   wanted.userdata = &mixer_;
   // No changes allowed: SDL converts to what the card takes, so the mixer's format holds.
   device_ = Sdl().OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
@@ -37,14 +44,14 @@ AudioDevice::AudioDevice(Mixer& mixer) : mixer_(mixer) {
   Sdl().PauseAudioDevice(device_, 0);
 }
 
-AudioDevice::~AudioDevice() {
+SdlAudioOutput::~SdlAudioOutput() {
   if (device_ != 0) Sdl().CloseAudioDevice(device_);
   if (subsystem_) Sdl().QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void AudioDevice::Fill(void* mixer, unsigned char* stream, int bytes) {
-  static_cast<Mixer*>(mixer)->Mix(
+void SdlAudioOutput::Fill(void* mixer, unsigned char* stream, int bytes) {
+  static_cast<audio::Mixer*>(mixer)->Mix(
       {reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float)});
 }
 
-}  // namespace app::audio
+}  // namespace app::platform
