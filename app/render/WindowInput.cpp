@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/render/AdOverlay.h"
+#include "app/render/SdlLibrary.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 
@@ -86,7 +87,7 @@ float PadAxisValue(Uint8 axis, Sint16 raw) {
 }
 
 WindowInput::~WindowInput() {
-  for (const auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
+  for (const auto& [id, pad] : pads_) Sdl().GameControllerClose(pad);
 }
 
 bool WindowInput::Handle(const SDL_Event& event, Vec2 windowSize, Vec2 pictureSize) {
@@ -202,19 +203,19 @@ void WindowInput::HandlePad(const SDL_Event& event) {
   switch (event.type) {
     case SDL_CONTROLLERDEVICEADDED: {
       // `which` is the device's index here, and its instance id in every later event.
-      SDL_GameController* pad = SDL_GameControllerOpen(event.cdevice.which);
+      SDL_GameController* pad = Sdl().GameControllerOpen(event.cdevice.which);
       if (!pad) {
         engine::Log::Warning(std::string("a gamepad connected but could not be opened: ") +
-                             SDL_GetError());
+                             Sdl().GetError());
         break;
       }
-      const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
-      if (!pads_.emplace(id, pad).second) SDL_GameControllerClose(pad);  // already open
+      const SDL_JoystickID id = Sdl().JoystickInstanceID(Sdl().GameControllerGetJoystick(pad));
+      if (!pads_.emplace(id, pad).second) Sdl().GameControllerClose(pad);  // already open
       break;
     }
     case SDL_CONTROLLERDEVICEREMOVED:
       if (const auto found = pads_.find(event.cdevice.which); found != pads_.end()) {
-        SDL_GameControllerClose(found->second);
+        Sdl().GameControllerClose(found->second);
         pads_.erase(found);
       }
       // What it held is never released now.

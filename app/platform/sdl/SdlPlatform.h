@@ -30,7 +30,7 @@ class SdlPlatform final : public Platform {
   };
 
   // Starts SDL's video and opens the window with its context, current on this thread for
-  // as long as this lives. Throws NoWindow without a display or without OpenGL ES 3.0.
+  // as long as this lives. Throws NoWindow without SDL2, a display or OpenGL ES 3.0.
   explicit SdlPlatform(Options options);
   SdlPlatform(const SdlPlatform&) = delete;
   SdlPlatform& operator=(const SdlPlatform&) = delete;
