@@ -2,12 +2,10 @@
 
 #include <iostream>
 
-#include "app/render/SdlLibrary.h"
+#include "app/platform/sdl/SdlLibrary.h"
 #include "engine/services/SharedLibrary.h"
 
 namespace app::platform {
-
-using render::Sdl;
 
 SdlAudioOutput::SdlAudioOutput(audio::Mixer& mixer) : mixer_(mixer) {
   Open();

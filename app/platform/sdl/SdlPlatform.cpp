@@ -8,12 +8,11 @@
 
 #include "app/StopSignals.h"
 #include "app/platform/sdl/SdlAudioOutput.h"
-#include "app/render/SdlLibrary.h"
+#include "app/platform/sdl/SdlLibrary.h"
 #include "engine/services/SharedLibrary.h"
 
 namespace app::platform {
 
-using render::Sdl;
 namespace {
 
 // The loop sleeps off what is left of a frame this long, so a fast machine does not spin.

@@ -1,13 +1,13 @@
-#include "app/render/WindowInput.h"
+#include "app/platform/sdl/WindowInput.h"
 
 #include <algorithm>
 
+#include "app/platform/sdl/SdlLibrary.h"
 #include "app/render/AdOverlay.h"
-#include "app/render/SdlLibrary.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 
-namespace app::render {
+namespace app::platform {
 
 using engine::Input;
 using engine::Vec2;
@@ -158,9 +158,9 @@ bool WindowInput::Handle(const SDL_Event& event, Vec2 windowSize, Vec2 pictureSi
 
 void WindowInput::EndPressOverAd(Target pressed, Target under) {
   if (pressed != under) return;
-  if (under == Target::AdClose) CloseAdOnScreen();
-  if (under == Target::AdCover) ClickAdOnScreen();
-  if (under == Target::Banner) ClickBanner();
+  if (under == Target::AdClose) render::CloseAdOnScreen();
+  if (under == Target::AdCover) render::ClickAdOnScreen();
+  if (under == Target::Banner) render::ClickBanner();
 }
 
 void WindowInput::HandleFinger(const SDL_TouchFingerEvent& event, Vec2 pictureSize) {
@@ -263,13 +263,14 @@ WindowInput::Target WindowInput::TargetAt(Vec2 at, Vec2 pictureSize) {
   const int width = static_cast<int>(pictureSize.x), height = static_cast<int>(pictureSize.y);
   // The overlays work in the picture's rows, which run downwards.
   const Vec2 point{at.x, pictureSize.y - at.y};
-  auto inside = [point](const PixelBox& box) {
+  auto inside = [point](const render::PixelBox& box) {
     return point.x >= box.left && point.x < box.right && point.y >= box.top && point.y < box.bottom;
   };
-  if (AdOnScreen()) return inside(AdCloseButton(width, height)) ? Target::AdClose : Target::AdCover;
-  if (const auto banner = BannerOnScreen(width, height); banner && inside(*banner))
+  if (render::AdOnScreen())
+    return inside(render::AdCloseButton(width, height)) ? Target::AdClose : Target::AdCover;
+  if (const auto banner = render::BannerOnScreen(width, height); banner && inside(*banner))
     return Target::Banner;
   return Target::Game;
 }
 
-}  // namespace app::render
+}  // namespace app::platform

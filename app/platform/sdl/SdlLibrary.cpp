@@ -1,8 +1,8 @@
-#include "app/render/SdlLibrary.h"
+#include "app/platform/sdl/SdlLibrary.h"
 
 #include "engine/services/SharedLibrary.h"
 
-namespace app::render {
+namespace app::platform {
 namespace {
 
 SdlLibrary Load() {
@@ -43,4 +43,4 @@ const SdlLibrary& Sdl() {
   return sdl;
 }
 
-}  // namespace app::render
+}  // namespace app::platform

@@ -4,7 +4,7 @@
 // commands never load SDL. Named as in SDL's API without its "SDL_" prefix.
 #include <SDL2/SDL.h>
 
-namespace app::render {
+namespace app::platform {
 
 struct SdlLibrary {
   decltype(&::SDL_Init) Init;
@@ -37,4 +37,4 @@ struct SdlLibrary {
 // Opens SDL2 the first time; throws engine::LibraryMissing when it is not installed.
 const SdlLibrary& Sdl();
 
-}  // namespace app::render
+}  // namespace app::platform
