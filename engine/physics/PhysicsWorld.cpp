@@ -10,6 +10,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SolverParts.h"
+#include "engine/physics/SolverWorld.h"
 #include "engine/physics/VehicleWheels.h"
 
 namespace engine {
@@ -42,7 +43,7 @@ struct PhysicsWorld::Impl {
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver constraintSolver;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &constraintSolver, &configuration};
+  SolverWorld world{&dispatcher, &broadphase, &constraintSolver, &configuration};
   btStaticPlaneShape groundShape{{0, 1, 0}, 0};
   btCollisionObject ground;
 
@@ -331,8 +332,12 @@ struct PhysicsWorld::Impl {
       Configure(entry);
       Add(entry);
     }
-    entry.solver->setDamping(std::clamp(body.drag, 0.0f, 1.0f),
-                             std::clamp(body.angularDrag, 0.0f, 1.0f));
+    if (body.drag != entry.drag || body.angularDrag != entry.angularDrag) {
+      entry.solver->setDamping(std::clamp(body.drag, 0.0f, 1.0f),
+                               std::clamp(body.angularDrag, 0.0f, 1.0f));
+      entry.drag = body.drag;
+      entry.angularDrag = body.angularDrag;
+    }
     if (!unchanged && (position != entry.placedPosition || rotation != entry.placedRotation)) {
       Stir();
       const btTransform pose = ToBt(position + rotation * entry.centerOfMass, rotation);
@@ -382,6 +387,7 @@ struct PhysicsWorld::Impl {
     btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, entry.shape.get());
     info.m_friction = kFriction;
     entry.solver = std::make_unique<btRigidBody>(info);
+    entry.drag = entry.angularDrag = -1;  // the new solver body is damped at the next sync
     entry.solver->setUserPointer(&entry);
     entry.solver->setUserIndex(kBodyTag);
     entry.solver->setSleepingThresholds(kSleepLinear, kSleepAngular);
@@ -614,7 +620,8 @@ const std::vector<PhysicsWorld::Touch>& PhysicsWorld::Touching() {
     const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
     const btCollisionObject* a = manifold.getBody0();
     const btCollisionObject* b = manifold.getBody1();
-    if (!Moves(a) && !Moves(b)) continue;
+    // The ground has no collider to report, and most manifolds are a body on it.
+    if (a == &impl.ground || b == &impl.ground || (!Moves(a) && !Moves(b))) continue;
     for (int j = 0; j < manifold.getNumContacts(); ++j) {
       const btManifoldPoint& point = manifold.getContactPoint(j);
       if (point.getDistance() > Physics::kContactSkin) continue;
