@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the format check, the debug build with warnings
-# as errors (its tests include the kill test), then the address+undefined sanitizer build,
-# then the browser build (scripts/web.sh build), then a short run of each fuzz target.
+# Builds everything and runs every test: the format check, the debug build with the
+# address and undefined-behaviour sanitizers and warnings as errors (every test, the kill
+# test included, and the benchmarks built, not run), then the browser build
+# (scripts/web.sh build), then a short run of each fuzz target. The plain debug preset
+# builds and runs the same tests without the sanitizers; it is left out here because the
+# sanitizer run covers it and the two together took most of the run's time.
 # Installs what is missing first. The browser test (scripts/web.sh test) is run by hand
 # for now: its level 1 drive does not yet park the car in the browser.
 set -euo pipefail
@@ -17,13 +20,11 @@ if [ ${#sources[@]} -gt 0 ]; then
   clang-format --dry-run --Werror "${sources[@]}"
 fi
 
-for preset in debug asan; do
-  echo "== $preset: configure and build"
-  cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset" -j "$jobs"
-  echo "== $preset: tests"
-  ctest --preset "$preset" -j "$jobs"
-done
+echo "== asan: configure and build"
+cmake --preset asan >/dev/null
+cmake --build --preset asan -j "$jobs"
+echo "== asan: tests"
+ctest --preset asan -j "$jobs"
 
 echo "== web: the browser build"
 scripts/web.sh build

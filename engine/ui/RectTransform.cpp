@@ -1,7 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
 #include <nlohmann/json.hpp>
-#include <unordered_map>
 
 #include "engine/Input.h"
 #include "engine/ui/Canvas.h"
@@ -9,18 +8,10 @@
 namespace engine {
 namespace {
 
-struct Placement {
-  Rect rect;    // screen pixels
-  float scale;  // screen pixels per reference unit
-};
-
 Rect WholeScreen() {
   const Vec2 screen = Input::ScreenSize();
   return {0, 0, screen.x, screen.y};
 }
-
-// The placements found while a PlacementMemo lives; nullptr otherwise.
-std::unordered_map<const SceneObject*, Placement>* memo = nullptr;
 
 // The rectangle the object's children are placed in.
 Placement PlacementOf(const SceneObject& object);
@@ -33,41 +24,17 @@ Placement ParentPlacement(const SceneObject& object) {
   return {WholeScreen(), 1};
 }
 
-Placement Place(const SceneObject& object);
-
 Placement PlacementOf(const SceneObject& object) {
-  if (!memo) return Place(object);
-  if (const auto found = memo->find(&object); found != memo->end()) return found->second;
-  const Placement placement = Place(object);
-  memo->emplace(&object, placement);
-  return placement;
-}
-
-Placement Place(const SceneObject& object) {
-  if (const auto* canvas = object.GetComponent<Canvas>())
-    return {WholeScreen(), canvas->ScaleFactor()};
+  if (const auto* canvas = object.GetComponent<Canvas>()) return CanvasPlacement(*canvas);
   const Placement parent = ParentPlacement(object);
   const auto* rect = object.GetComponent<RectTransform>();
-  if (!rect) return parent;
-  const Vec2 parentMin = parent.rect.Min(), parentSize = parent.rect.Size();
-  const Vec2 low = parentMin + rect->anchorMin * parentSize;
-  const Vec2 high = parentMin + rect->anchorMax * parentSize;
-  const Vec2 size = high - low + rect->sizeDelta * parent.scale;
-  const Vec2 pivotPoint = low + (high - low) * rect->pivot + rect->anchoredPosition * parent.scale;
-  const Vec2 corner = pivotPoint - size * rect->pivot;
-  return {{corner.x, corner.y, size.x, size.y}, parent.scale};
+  return rect ? rect->PlacedIn(parent) : parent;
 }
 
 }  // namespace
 
-PlacementMemo::PlacementMemo() {
-  static std::unordered_map<const SceneObject*, Placement> placements;
-  placements.clear();
-  memo = &placements;
-}
-
-PlacementMemo::~PlacementMemo() {
-  memo = nullptr;
+Placement CanvasPlacement(const Canvas& canvas) {
+  return {WholeScreen(), canvas.ScaleFactor()};
 }
 
 RectTransform& RectTransform::SetAnchoredRect(Vec2 newAnchorMin, Vec2 newAnchorMax, Vec2 position,
@@ -90,6 +57,16 @@ Rect RectTransform::ScreenRect() const {
 
 float RectTransform::ScaleFactor() const {
   return PlacementOf(Object()).scale;
+}
+
+Placement RectTransform::PlacedIn(const Placement& parent) const {
+  const Vec2 parentMin = parent.rect.Min(), parentSize = parent.rect.Size();
+  const Vec2 low = parentMin + anchorMin * parentSize;
+  const Vec2 high = parentMin + anchorMax * parentSize;
+  const Vec2 size = high - low + sizeDelta * parent.scale;
+  const Vec2 pivotPoint = low + (high - low) * pivot + anchoredPosition * parent.scale;
+  const Vec2 corner = pivotPoint - size * pivot;
+  return {{corner.x, corner.y, size.x, size.y}, parent.scale};
 }
 
 Rect RectTransform::LocalRect() const {

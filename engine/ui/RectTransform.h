@@ -13,6 +13,16 @@ namespace engine {
 
 class Canvas;
 
+// A rectangle on the screen, and the screen pixels per reference unit of what is laid out
+// in it.
+struct Placement {
+  Rect rect;
+  float scale;
+};
+
+// What a canvas lays its children out in: the whole screen, at the canvas's scale.
+Placement CanvasPlacement(const Canvas& canvas);
+
 class RectTransform : public Component {
  public:
   Vec2 anchorMin{0.5f, 0.5f};
@@ -44,19 +54,10 @@ class RectTransform : public Component {
   Canvas* GetCanvas() const;
   // Screen pixels per reference unit for this object (1 under no canvas).
   float ScaleFactor() const;
+  // This rectangle laid out in `parent`, the placement of the rectangle it sits in.
+  Placement PlacedIn(const Placement& parent) const;
 
   void Describe(nlohmann::json& out) const override;
-};
-
-// While one lives, each object's placement is worked out once and reused: for a pass
-// over a whole canvas (a pointer cast) in which no rectangle changes. Not nested, main
-// thread only.
-class PlacementMemo {
- public:
-  PlacementMemo();
-  ~PlacementMemo();
-  PlacementMemo(const PlacementMemo&) = delete;
-  PlacementMemo& operator=(const PlacementMemo&) = delete;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PointerCast.h"
+#include "engine/ui/RectTransform.h"
 
 namespace test {
 namespace {
@@ -82,6 +83,106 @@ TEST_F(PointerCastTest, SkipsWhatCannotBeHit) {
     SetUp();
     c.change();
     EXPECT_THAT(NamesAt({640, 360}), ElementsAreArray(c.expected));
+  }
+}
+
+// The cast keeps what it learnt of the scene between calls: a change made after a cast
+// must show in the next one.
+TEST_F(PointerCastTest, SeesChangesMadeAfterACast) {
+  struct Case {
+    const char* what;
+    std::function<void()> before;  // made before the first cast
+    std::function<void()> change;  // made after it
+    engine::Vec2 point;
+    std::vector<std::string> expected;
+  };
+  const auto rect = [](const char* path) {
+    return Find(path).GetComponent<engine::RectTransform>();
+  };
+  const auto graphic = [](const char* path) { return Find(path).GetComponent<engine::Graphic>(); };
+  const auto nothing = [] {};
+  const Case cases[] = {
+      {"moved away from the point",
+       nothing,
+       [&] {
+         rect("Bottom/Front")->anchoredPosition = {400, 0};
+       },
+       {640, 360},
+       {"Overlay", "Inner", "Back"}},
+      {"moved under the point",
+       nothing,
+       [&] {
+         rect("Bottom/Front")->anchoredPosition = {400, 0};
+       },
+       {1000, 360},
+       {"Front", "Back"}},
+      {"parent moved, child follows",
+       nothing,
+       [&] {
+         rect("Bottom/Back")->anchoredPosition = {400, 0};
+       },
+       {1000, 360},
+       {"Inner", "Back"}},
+      {"resized",
+       nothing,
+       [&] {
+         rect("Top/Overlay")->sizeDelta = {800, 100};
+       },
+       {1000, 360},
+       {"Overlay", "Back"}},
+      {"hidden",
+       nothing,
+       [] { Find("Bottom/Front").SetActive(false); },
+       {640, 360},
+       {"Overlay", "Inner", "Back"}},
+      {"shown",
+       [] { Find("Bottom/Front").SetActive(false); },
+       [] { Find("Bottom/Front").SetActive(true); },
+       {640, 360},
+       {"Overlay", "Front", "Inner", "Back"}},
+      {"graphic disabled",
+       nothing,
+       [&] { graphic("Top/Overlay")->SetEnabled(false); },
+       {640, 360},
+       {"Front", "Inner", "Back"}},
+      {"no longer a raycast target",
+       nothing,
+       [&] { graphic("Bottom/Front")->raycastTarget = false; },
+       {640, 360},
+       {"Overlay", "Inner", "Back"}},
+      {"a raycast target again",
+       [&] { graphic("Bottom/Front")->raycastTarget = false; },
+       [&] { graphic("Bottom/Front")->raycastTarget = true; },
+       {640, 360},
+       {"Overlay", "Front", "Inner", "Back"}},
+      {"screen resized: the canvas scales everything",
+       nothing,
+       [] {
+         engine::Input::SetScreenSize({2560, 1440});
+       },
+       {640, 360},
+       {"Back"}},
+      {"button added",
+       nothing,
+       [this] {
+         AddCentred(Find("Top"), "Added", {50, 50});
+       },
+       {640, 360},
+       {"Added", "Overlay", "Front", "Inner", "Back"}},
+      {"sort order changed",
+       nothing,
+       [] { Find("Bottom").GetComponent<engine::Canvas>()->sortOrder = 9; },
+       {640, 360},
+       {"Front", "Inner", "Back", "Overlay"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    c.before();
+    // The first cast fills what the cast keeps, and differs from the answer wanted.
+    EXPECT_NE(NamesAt(c.point), c.expected);
+    c.change();
+    EXPECT_THAT(NamesAt(c.point), ElementsAreArray(c.expected));
   }
 }
 
