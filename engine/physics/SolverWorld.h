@@ -1,6 +1,6 @@
 #pragma once
-// The solver's dynamics world with one pass made to skip bodies at rest. Private to
-// engine/physics.
+// The solver's dynamics world with the passes over every body that a body at rest does
+// not need made to skip it. Private to engine/physics.
 #include <btBulletDynamicsCommon.h>
 
 namespace engine::solver {
@@ -8,6 +8,10 @@ namespace engine::solver {
 class SolverWorld : public btDiscreteDynamicsWorld {
  public:
   using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+  // Nothing: no body has a motion state to be told its pose (the physics world copies
+  // poses back itself), and the solver's own pass would visit every body for nothing.
+  void synchronizeMotionStates() override {}
 
  protected:
   // Damps and predicts only the bodies that are awake. A sleeping body has no speed, so
