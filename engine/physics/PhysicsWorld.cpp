@@ -299,13 +299,16 @@ struct PhysicsWorld::Impl {
   }
   // Whether nothing the body's pose and layout are made from changed since Remember.
   static bool Unchanged(const BodyEntry& entry, const std::vector<Collider*>& parts) {
-    if (entry.poseStamp == 0 || entry.parts != parts ||
-        entry.body->GetTransform().ChainStamp() != entry.poseStamp)
-      return false;
-    for (std::size_t i = 0; i < parts.size(); ++i)
-      if (parts[i]->GetTransform().ChainStamp() != entry.partStamps[i] ||
-          !(parts[i]->OwnShape() == entry.partShapes[i]))
+    if (entry.poseStamp == 0 || entry.parts.size() != parts.size()) return false;
+    const Transform& pose = entry.body->GetTransform();
+    if (pose.ChainStamp() != entry.poseStamp) return false;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      if (parts[i] != entry.parts[i] || !(parts[i]->OwnShape() == entry.partShapes[i]))
         return false;
+      // A part on the body's own object was taken down with the same stamp as the pose.
+      const Transform& placed = parts[i]->GetTransform();
+      if (&placed != &pose && placed.ChainStamp() != entry.partStamps[i]) return false;
+    }
     return true;
   }
 
@@ -587,8 +590,11 @@ void PhysicsWorld::Step(float seconds) {
   for (BodyEntry* entry : impl.bodyOrder) {
     if (entry->kinematic) continue;
     // A body asleep all step did not move: writing its pose again would change nothing
-    // but the stamps, and everything on it would be placed again for nothing.
-    if (!entry->asleepBefore || entry->solver->isActive()) {
+    // but the stamps, and everything on it would be placed again for nothing. Its speed
+    // is still the zero copied when it fell asleep: setting one wakes it before a step.
+    const bool asleep = entry->asleepBefore && !entry->solver->isActive();
+    if (asleep && !entry->vehicle) continue;
+    if (!asleep) {
       const btTransform& pose = entry->solver->getWorldTransform();
       const Quat rotation = FromBt(pose.getRotation());
       Transform& transform = entry->body->GetTransform();
