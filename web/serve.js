@@ -22,6 +22,7 @@ function serve(folder, port) {
     }
     fs.readFile(file, (error, data) => {
       if (error) {
+        console.error(`serve: ${request.url}: ${error.code} (${file})`);
         response.writeHead(404, {'Content-Type': 'text/plain'}).end('not found\n');
         return;
       }

@@ -17,6 +17,9 @@
 
 namespace app::audio {
 
+// The rate the game's clips are made and mixed at.
+inline constexpr int kSampleRate = 44100;
+
 class Mixer {
  public:
   // The clips the game is known to play are made here, at start-up.

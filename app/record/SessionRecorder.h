@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/platform/FrameWatcher.h"
 #include "app/record/InputLines.h"
 #include "engine/Scene.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -30,7 +31,7 @@ struct SessionStart {
   std::string firstScene;
 };
 
-class SessionRecorder {
+class SessionRecorder final : public platform::FrameWatcher {
  public:
   // Creates (or empties) `file`; throws RecordingError naming it when it cannot be written.
   explicit SessionRecorder(std::filesystem::path file);
@@ -39,9 +40,9 @@ class SessionRecorder {
   // the current second, as it does in the replay.
   void Begin(const SessionStart& start);
   // Before each frame, once the window has fed its input.
-  void BeforeFrame(float step);
+  void BeforeFrame(float step) override;
   // After each frame.
-  void AfterFrame();
+  void AfterFrame() override;
   // After the last frame, before the scene is torn down: `saved` is every saved value now.
   void End(const std::vector<engine::PrefEntry>& saved, const engine::Scene* scene);
 

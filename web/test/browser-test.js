@@ -1,15 +1,19 @@
 // The browser test: the built page (build/web) in Debian's headless chromium with WebGL 2
 // on its software renderer, played with touches through the DevTools protocol. It closes
-// the start-up ad, takes the daily reward, checks the garage on a screenshot, opens level 1 through PLAY and the
-// levels window, drives it into its bay with two thumbs (the wheel held, the gas, then the
-// brake), reloads the page and checks that the passed level and the daily reward taken are
-// still saved. Any error in
-// the browser's console fails it. Screenshots go to SHOTS (build/web-test by default).
+// the start-up ad, takes the daily reward, checks the garage on a screenshot, orbits the car
+// and works the paint's and the stance's controls by touch, opens level 1 through PLAY and
+// the levels window, checks its sound, drives it into its bay with two thumbs (one holding
+// the wheel, the other on the pedals), reloads the page and checks that the passed level
+// and the daily reward taken are still saved, then checks the page at a pixel ratio of 2.
+// After every finger that lands or lifts, the page's fingers and the game's must be the
+// test's. Any error in the browser's console fails it. Screenshots go to SHOTS
+// (build/web-test by default).
 // Usage: node web/test/browser-test.js [BUILT_PAGE_FOLDER]
 'use strict';
 const fs = require('fs');
 const path = require('path');
 const {DevTools} = require('./DevTools');
+const {checkSound} = require('./SoundCheck');
 const {serve} = require('../serve');
 
 const kWidth = 1280, kHeight = 720;
@@ -55,35 +59,79 @@ const started = () => tools.evaluate("typeof Module === 'object' && Module.calle
 const scene = () => ask('parking_game_scene');
 const saved = (key) => ask('parking_game_saved_int', key);
 
-// Where a shown control is on the page (CSS pixels, origin top-left), or null.
+// Where a shown control is on the page, in CSS pixels (origin top-left), with its width
+// and height; null when it is not shown. The game answers in the canvas's pixels, which
+// are the page's times the device's pixel ratio.
 async function place(name) {
   const text = await ask('parking_game_place', name);
   if (!text) return null;
-  const [x, y] = text.split(' ').map(Number);
-  return {x, y};
+  const scale = await tools.evaluate('Module.canvas.width / Module.canvas.clientWidth');
+  const [x, y, width, height] = text.split(' ').map((number) => Number(number) / scale);
+  return {x, y, width, height};
 }
+
+// The components of a shown object, each {type, ...what it tells of itself}, or null.
+async function components(name) {
+  const text = await ask('parking_game_components', name);
+  return text ? JSON.parse(text) : null;
+}
+const component = async (name, type) =>
+  (await components(name))?.find((each) => each.type === type) ?? null;
+
+// Resolves once the page has drawn `count` more frames.
+const frames = (count) => tools.evaluate(`new Promise((resolve) => {
+  let left = ${count};
+  const next = () => (--left > 0 ? requestAnimationFrame(next) : resolve(true));
+  requestAnimationFrame(next); })`);
 
 async function position(name) {
   const text = await ask('parking_game_position', name);
   return text ? text.split(' ').map(Number) : null;
 }
 
-// The fingers on the screen now, by id. The protocol takes the set still down with each
-// event and works out which fingers landed or lifted.
+// The fingers on the screen now, by id. The protocol's touchStart, touchMove and touchEnd
+// each name only the fingers that land, move or lift; the others stay where they are.
 const fingers = new Map();
 async function touch(change, id, at) {
-  const landing = change === 'down' && !fingers.has(id);
+  const type = change === 'up' ? 'touchEnd' : fingers.has(id) ? 'touchMove' : 'touchStart';
   if (change === 'up') fingers.delete(id);
   else fingers.set(id, at);
-  const touchPoints = [...fingers].map(([finger, p]) => ({x: p.x, y: p.y, id: finger}));
-  const type = change === 'up' ? 'touchEnd' : landing ? 'touchStart' : 'touchMove';
-  await tools.send('Input.dispatchTouchEvent', {type, touchPoints});
+  await tools.send('Input.dispatchTouchEvent', {type, touchPoints: [{x: at.x, y: at.y, id}]});
+  if (type !== 'touchMove') await until(`the page and the game to hold fingers ${[...fingers.keys()]}`,
+                                        fingersAgree, 10);
 }
+
+// The page's own list of the fingers down (kept by a listener the test puts in the page)
+// is the test's, and so is the game's count, unless an ad takes the presses.
+async function fingersAgree() {
+  const page = await tools.evaluate('window.fingersDown.join(" ")');
+  if (page !== [...fingers.keys()].sort((a, b) => a - b).join(' ')) return false;
+  if (await ask('parking_game_ad_shown')) return true;
+  return (await tools.evaluate("Module.ccall('parking_game_fingers_held', 'number', [], [])")) ===
+         fingers.size;
+}
+
+// Before the page's own scripts: a listener that keeps the ids of the fingers down.
+const kFingersListener = `window.fingersDown = [];
+  for (const type of ['touchstart', 'touchend', 'touchcancel'])
+    window.addEventListener(type, (event) => {
+      window.fingersDown = [...event.touches].map((t) => t.identifier).sort((a, b) => a - b);
+    }, {capture: true});`;
 
 async function tap(at) {
   await touch('down', 1, at);
-  await sleep(120);
+  await frames(2);
   await touch('up', 1, at);
+}
+
+// One finger from `from` to `to` in `steps` moves, a frame apart.
+async function drag(from, to, steps = 8) {
+  await touch('down', 1, from);
+  for (let i = 1; i <= steps; ++i) {
+    await touch('move', 1, {x: from.x + (to.x - from.x) * i / steps, y: from.y + (to.y - from.y) * i / steps});
+    await frames(1);
+  }
+  await touch('up', 1, to);
 }
 
 async function tapControl(name) {
@@ -97,28 +145,49 @@ async function screenshot(name) {
   return data;
 }
 
-// The colour of a pixel of a screenshot, read back by the page itself.
-async function pixel(png, at) {
+// The colours [r, g, b] of points of a screenshot, given in CSS pixels of the page (the
+// screenshot holds the device's pixels), read back by the page itself.
+async function pixels(png, points) {
   return tools.evaluate(`(async () => {
     const bytes = Uint8Array.from(atob(${JSON.stringify(png)}), (c) => c.charCodeAt(0));
     const picture = await createImageBitmap(new Blob([bytes], {type: 'image/png'}));
     const canvas = new OffscreenCanvas(picture.width, picture.height);
     const context = canvas.getContext('2d');
     context.drawImage(picture, 0, 0);
-    return Array.from(context.getImageData(${Math.round(at.x)}, ${Math.round(at.y)}, 1, 1).data);
+    const scale = picture.width / ${kWidth};
+    return ${JSON.stringify(points)}.map(({x, y}) => Array.from(
+        context.getImageData(Math.round(x * scale), Math.round(y * scale), 1, 1).data.slice(0, 3)));
   })()`);
 }
 
-// How many of a grid of points over the picture differ in colour from its corner.
+const kGrid = [];
+for (let x = 80; x < kWidth; x += 160)
+  for (let y = 60; y < kHeight; y += 120) kGrid.push({x, y});
+const unlike = (a, b) => Math.abs(a[0] - b[0]) + Math.abs(a[1] - b[1]) + Math.abs(a[2] - b[2]) > 30;
+
+// How many of a grid of 48 points over the picture differ in colour from its corner.
 async function varied(png) {
-  const corner = await pixel(png, {x: 2, y: 2});
-  let differing = 0;
-  for (let x = 80; x < kWidth; x += 160)
-    for (let y = 60; y < kHeight; y += 120) {
-      const [r, g, b] = await pixel(png, {x, y});
-      if (Math.abs(r - corner[0]) + Math.abs(g - corner[1]) + Math.abs(b - corner[2]) > 30) ++differing;
-    }
-  return differing;
+  const [corner, ...grid] = await pixels(png, [{x: 2, y: 2}, ...kGrid]);
+  return grid.filter((colour) => unlike(colour, corner)).length;
+}
+
+// The middle of the view, where the garage shows the car, in 78 points 40 pixels apart.
+const kMiddleGrid = [];
+for (let x = 400; x <= 880; x += 40)
+  for (let y = 260; y <= 460; y += 40) kMiddleGrid.push({x, y});
+
+// How many of the middle's points differ in colour between two screenshots.
+async function changedInMiddle(before, after) {
+  const [a, b] = [await pixels(before, kMiddleGrid), await pixels(after, kMiddleGrid)];
+  return a.filter((colour, i) => unlike(colour, b[i])).length;
+}
+
+// The PLAY button's face, left of its caption, is green on a screenshot.
+async function checkPlayGreen(png) {
+  const play = await place('PlayButton');
+  const [[r, g, b]] = await pixels(png, [{x: play.x - 90, y: play.y}]);
+  if (!(g > r + 40 && g > b + 40))
+    throw new Error(`the PLAY button is not green on the screenshot: rgb ${r} ${g} ${b}`);
 }
 
 async function load(url) {
@@ -130,7 +199,7 @@ async function load(url) {
 async function closeAds() {
   while (await ask('parking_game_ad_shown')) {
     await tap({x: kWidth - 24 - 80, y: 24 + 32});
-    await sleep(500);
+    await until('the ad closed', async () => !(await ask('parking_game_ad_shown')), 10);
   }
 }
 
@@ -145,40 +214,134 @@ async function closeStartUpAd() {
 
 const carZ = async () => (await position('PlayerCar'))[2];
 
-// Presses a pedal with the second thumb until `done` holds, looking every 20 ms.
-let presses = 0;
-async function pedal(at, done, seconds = 20) {
-  // Another finger than the last press's, as a browser numbers them (ids stay below the
-  // protocol's 16).
-  const finger = 2 + (presses++ % 8);
-  await touch('down', finger, at);
-  await until('the car to get there', done, seconds).finally(() => touch('up', finger, at));
+// The car's place along the lane and its speed along it (m/s), from two looks 100 ms apart.
+async function motion() {
+  const z0 = await carZ(), t0 = Date.now();
+  await sleep(100);
+  const z = await carZ();
+  return {z, speed: (z - z0) * 1000 / (Date.now() - t0)};
 }
 
-async function stopped() {
-  const before = await carZ();
-  await sleep(300);
-  return Math.abs((await carZ()) - before) < 0.02;
+// The second thumb: on one pedal at a time, each press another finger, as a browser
+// numbers them (the ids stay below the protocol's 16).
+const thumb = {pedal: null, finger: 2, presses: 0};
+async function hold(pedal) {
+  if (thumb.pedal === pedal) return;
+  if (thumb.pedal) await touch('up', thumb.finger, thumb.pedal);
+  thumb.pedal = pedal;
+  if (!pedal) return;
+  thumb.finger = 2 + (thumb.presses++ % 8);
+  await touch('down', thumb.finger, pedal);
 }
 
-// Level 1's bay runs from z 5.5 to 12.5 straight ahead, its middle at 9: the gas up the
-// lane, the brake, then short presses of the gas (or of the brake, which backs a stopped
-// car up) until the car stands near the middle. The frame rate of a loaded machine moves
-// where a press ends, so the car is steered by where it is, not by time.
-async function parkInBay(gas, brake) {
-  await pedal(gas, async () => (await carZ()) > 3);
-  console.log(`   braking at z ${(await carZ()).toFixed(2)}`);
-  await pedal(brake, stopped);
-  for (let tries = 0; tries < 12; ++tries) {
-    const z = await carZ();
-    console.log(`   the car stands at z ${z.toFixed(2)}`);
-    // A car standing in the bay for its two seconds has passed, and the pedals are gone.
-    if (Math.abs(z - 9) < 1 || (await place('FinishPanel'))) return;
-    // Longer each time: a loaded machine may draw only a frame or two in a short press.
-    await pedal(z < 9 ? gas : brake, () => sleep(150 * (tries + 1)).then(() => true));
-    await pedal(z < 9 ? brake : gas, stopped);
+// Level 1's bay runs from z 5.5 to 12.5 straight ahead of the car, its middle at 9. The
+// car is driven by where it is and how fast it goes, never by time, so a loaded machine's
+// slow frames only slow the drive: towards the middle, no faster than it could coast to a
+// stop there, with the gas when slower (the brake backs a stopped car up) and the other
+// pedal when much faster, until it stands near the middle for the bay's two seconds.
+async function parkInBay(gas, brake, seconds = 120) {
+  const kMiddle = 9, kNear = 0.6, kEase = 1.0;  // m, m, m/s² of the speed's profile
+  const end = Date.now() + seconds * 1000;
+  let looks = 0;
+  while (!(await place('FinishPanel'))) {
+    if (Date.now() > end)
+      throw new Error(`the car could not be parked: it stands at z ${(await carZ()).toFixed(2)}`);
+    const {z, speed} = await motion();
+    const ahead = kMiddle - z, direction = Math.sign(ahead) || 1;
+    const along = speed * direction;  // towards the middle
+    const wanted = Math.min(3, Math.sqrt(2 * kEase * Math.abs(ahead)));
+    if (++looks % 10 === 0) console.log(`   the car at z ${z.toFixed(2)}, ${speed.toFixed(2)} m/s`);
+    const toward = direction > 0 ? gas : brake, away = direction > 0 ? brake : gas;
+    if (Math.abs(ahead) < kNear && Math.abs(speed) < 0.3) await hold(null);
+    else if (along < wanted - 0.3) await hold(toward);
+    // Only while fast: the brake turns into reverse below 2 km/h.
+    else if (along > wanted + 1 && along > 1.5) await hold(away);
+    else await hold(null);
   }
-  throw new Error(`the car could not be parked: it stands at z ${(await carZ()).toFixed(2)}`);
+  await hold(null);
+  console.log(`   parked at z ${(await carZ()).toFixed(2)}`);
+}
+
+// The scene's opening fade has played out.
+async function faded() {
+  const fade = await component('SceneTransition', 'AnimationController');
+  return fade && fade.clip === 'SceneOpening' && !fade.playing;
+}
+
+// The garage camera stands still: at its station after a travel, or where a drag left it.
+async function cameraStill() {
+  const before = await position('GarageCamera');
+  await sleep(300);
+  const after = await position('GarageCamera');
+  return before.every((value, i) => Math.abs(value - after[i]) < 1e-3);
+}
+
+// A one-finger drag over the middle of the view (the car, under no UI), a quarter of the
+// view's width to the left, turns the orbit by a quarter of the 180 degrees a drag across
+// the whole view turns it, and the picture with it.
+async function orbitByTouch(before) {
+  const {xAngle} = await component('GarageCamera', 'CameraDrag');
+  const middle = {x: kWidth / 2, y: kHeight / 2};
+  await drag(middle, {x: middle.x - kWidth / 4, y: middle.y});
+  await until('the camera to stand', cameraStill);
+  const turned = Math.abs((await component('GarageCamera', 'CameraDrag')).xAngle - xAngle);
+  const turn = Math.min(turned, 360 - turned);
+  if (Math.abs(turn - 45) > 5) throw new Error(`the drag turned the orbit by ${turn.toFixed(1)} degrees, not 45`);
+  const moved = await changedInMiddle(before, await screenshot('garage-orbited.png'));
+  console.log(`   the orbit turned ${turn.toFixed(1)} degrees and changed ${moved} of 78 points`);
+  if (moved < 12) throw new Error(`the orbit changed only ${moved} of 78 points around the car`);
+}
+
+// A slider dragged by a finger from its middle to `to` (0 at its left end, 1 at its right)
+// takes the value there.
+async function slideByTouch(name, to) {
+  const slider = await until(`${name} on screen`, () => place(name));
+  const left = slider.x - slider.width / 2;
+  await drag({x: slider.x, y: slider.y}, {x: left + slider.width * to, y: slider.y}, 4);
+  await until(`${name} at ${to} of its range`, async () => {
+    const {min, max, value} = await component(name, 'Slider');
+    return Math.abs((value - min) / (max - min) - to) < 0.03;
+  }, 10);
+}
+
+// The customisation window by touch: the paint's hue slider and its colour box, and the
+// stance's height slider; then back to the main screen, nothing bought.
+async function tuneByTouch() {
+  await tapControl('CustomisationButton');
+  await tapControl('PaintTab');
+  await slideByTouch('PaintHueSlider', 0.8);
+  const box = await until('PaintBox on screen', () => place('PaintBox'));
+  const spot = {x: box.x + box.width * 0.3, y: box.y - box.height * 0.3};
+  await drag({x: box.x, y: box.y}, spot, 4);
+  await until('the colour box handle under the finger', async () => {
+    const handle = await place('PaintBoxHandle');
+    return Math.hypot(handle.x - spot.x, handle.y - spot.y) < 3;
+  }, 10);
+  await tapControl('PaintBackButton');
+  await tapControl('StanceTab');
+  await slideByTouch('HeightSlider', 0.25);
+  await tapControl('StanceBackButton');
+  await tapControl('CustomisationBackButton');
+  await until('the main screen', () => place('PlayButton'), 10);
+}
+
+// The canvas holds the page's size times the pixel ratio, the game's controls stay where
+// they were on the page and the picture with them, and a touch still lands on its control.
+async function atPixelRatio2() {
+  const play = await place('PlayButton');
+  await tools.send('Emulation.setDeviceMetricsOverride',
+                   {width: kWidth, height: kHeight, deviceScaleFactor: 2, mobile: true});
+  await until('the canvas at twice the page\'s size', async () => {
+    const [width, height] = await tools.evaluate('[Module.canvas.width, Module.canvas.height]');
+    return width === 2 * kWidth && height === 2 * kHeight;
+  }, 10);
+  await frames(2);  // the game laid out at the new size
+  const at2 = await place('PlayButton');
+  if (Math.hypot(at2.x - play.x, at2.y - play.y) > 1)
+    throw new Error(`PLAY moved on the page from ${play.x} ${play.y} to ${at2.x} ${at2.y}`);
+  await checkPlayGreen(await screenshot('garage-ratio2.png'));
+  await tapControl('PlayButton');
+  await until('the levels button after PLAY', () => place('LevelsButton'), 10);
 }
 
 async function frameRate(seconds) {
@@ -203,6 +366,7 @@ async function main() {
     await tools.send('Emulation.setDeviceMetricsOverride',
                      {width: kWidth, height: kHeight, deviceScaleFactor: 1, mobile: true});
     await tools.send('Emulation.setTouchEmulationEnabled', {enabled: true, maxTouchPoints: 5});
+    await tools.send('Page.addScriptToEvaluateOnNewDocument', {source: kFingersListener});
     step(`load ${url}`);
     await load(url);
     await closeStartUpAd();
@@ -214,16 +378,18 @@ async function main() {
     await until('the daily reward closed', async () => !(await place('DailyReward')), 10);
 
     step('the garage shows');
-    await sleep(2500);  // the camera's travel to its station
+    await until('the camera at its station', cameraStill);
     const garage = await screenshot('garage.png');
-    const play = await place('PlayButton');
-    // Left of the caption, on the button's face.
-    const [r, g, b] = await pixel(garage, {x: play.x - 90, y: play.y});
-    if (!(g > r + 40 && g > b + 40))
-      throw new Error(`the PLAY button is not green on the screenshot: rgb ${r} ${g} ${b}`);
+    await checkPlayGreen(garage);
     const differing = await varied(garage);
-    if (differing < 20) throw new Error(`the garage screenshot is nearly blank (${differing} of 40 points)`);
+    if (differing < 20) throw new Error(`the garage screenshot is nearly blank (${differing} of 48 points)`);
     const garageRate = await frameRate(3);
+
+    step('orbit the car with one finger');
+    await orbitByTouch(garage);
+
+    step('the paint and the stance by touch: sliders and the colour box');
+    await tuneByTouch();
 
     step('PLAY, the levels, level 1');
     await tapControl('PlayButton');
@@ -233,22 +399,24 @@ async function main() {
       await closeAds();
       return (await scene()) === 'City' && (await place('GasPedal'));
     }, 60);
-    await sleep(1000);
 
-    step('drive level 1 with two thumbs: the wheel held straight, the gas, then the brake');
+    await until('the level faded in', faded);
+
+    step('the sound: the engine heard, M mutes it and brings it back');
+    console.log(`   ${JSON.stringify(await checkSound(tools))}`);
+
+    step('drive level 1 with two thumbs: the wheel held straight, the pedals');
     const wheel = await place('SteeringWheel'), gas = await place('GasPedal'),
           brake = await place('BrakePedal');
     await touch('down', 1, wheel);
     await screenshot('level1.png');
     await parkInBay(gas, brake);
-    await until('the level passed', () => place('FinishPanel'), 30);
     await touch('up', 1, wheel);
     const levelRate = await frameRate(3);
     await screenshot('level1-passed.png');
     await until('the pass saved', async () => (await saved('Completed0')) === 1, 10);
 
     step('reload: the passed level is kept');
-    await sleep(500);  // the last copy to the browser's storage
     await until('the saves copied', () => tools.evaluate(
         'new Promise((resolve) => FS.syncfs(false, (error) => resolve(!error)))'), 10);
     await load(url);
@@ -259,9 +427,12 @@ async function main() {
       throw new Error(`after the reload Completed0 is ${kept}, PassedLevels ${levels} (not 1) ` +
                       `and Dollars ${dollars} (the reward and the payout were 100 and more)`);
     await closeStartUpAd();
-    await sleep(1000);
+    await until('the camera at its station', cameraStill);
     if (await place('DailyReward')) throw new Error('the daily reward, taken before the reload, shows again');
     await screenshot('garage-after-reload.png');
+
+    step('at a device pixel ratio of 2: the canvas, the picture and a touch');
+    await atPixelRatio2();
 
     if (errors.length) throw new Error(errors.join('\n'));
     console.log(`frame rate: garage ${garageRate.toFixed(1)} fps, level 1 ${levelRate.toFixed(1)} fps`);

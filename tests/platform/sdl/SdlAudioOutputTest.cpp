@@ -1,10 +1,11 @@
-// The sound card through SDL: its thread takes the mixer's samples; without a usable
-// driver the game hears one warning and plays on.
-#include "app/audio/AudioDevice.h"
+// The desktop's sound card through SDL: its thread takes the mixer's samples; without a
+// usable driver the game hears one warning and plays on.
+#include "app/platform/sdl/SdlAudioOutput.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <sstream>
 #include <thread>
@@ -24,12 +25,12 @@ class AudioDriver {
   ~AudioDriver() { unsetenv("SDL_AUDIODRIVER"); }
 };
 
-TEST(AudioDeviceTest, TheCardsThreadPlaysTheVoicesThrough) {
+TEST(SdlAudioOutputTest, TheCardsThreadPlaysTheVoicesThrough) {
   const AudioDriver driver("dummy");  // plays into nothing, at the card's pace
   app::audio::Mixer mixer(app::audio::kSampleRate);
-  const app::audio::AudioDevice device(mixer);
-  ASSERT_TRUE(device.IsOpen()) << device.Failure();
-  EXPECT_TRUE(device.Failure().empty());
+  const app::platform::SdlAudioOutput output(mixer);
+  ASSERT_TRUE(output.Playing()) << output.Failure();
+  EXPECT_TRUE(output.Failure().empty());
   const int key = 0;
   mixer.Update({{.key = &key, .clip = "Click", .length = 0.05f, .plays = 1, .playing = true}});
   ASSERT_EQ(mixer.Voices().size(), 1u);
@@ -40,13 +41,15 @@ TEST(AudioDeviceTest, TheCardsThreadPlaysTheVoicesThrough) {
   EXPECT_TRUE(mixer.Voices().empty());
 }
 
-TEST(AudioDeviceTest, WithoutADriverItWarnsOnceAndTheGameGoesOnSilent) {
+TEST(SdlAudioOutputTest, WithoutADriverItWarnsOnceAndTheGameGoesOnSilent) {
   const AudioDriver driver("no-such-driver");
   std::ostringstream captured;
   std::streambuf* const console = std::cerr.rdbuf(captured.rdbuf());
   {
     engine::Engine::Reset();
-    app::audio::GameAudio audio(false);
+    app::audio::GameAudio audio(false, [](app::audio::Mixer& mixer) {
+      return std::make_unique<app::platform::SdlAudioOutput>(mixer);
+    });
     for (int frame = 0; frame < 3; ++frame) audio.Frame();
     EXPECT_FALSE(audio.Muted());
   }
@@ -54,29 +57,6 @@ TEST(AudioDeviceTest, WithoutADriverItWarnsOnceAndTheGameGoesOnSilent) {
   const std::string warning = captured.str();
   EXPECT_NE(warning.find("parking-game play: no sound: "), std::string::npos) << warning;
   EXPECT_EQ(std::count(warning.begin(), warning.end(), '\n'), 1) << warning;
-}
-
-TEST(AudioDeviceTest, TheMKeyTogglesMuteAndOtherKeysDoNot) {
-  const AudioDriver driver("dummy");
-  app::audio::GameAudio audio(true);
-  EXPECT_TRUE(audio.Muted());
-  SDL_Event key{};
-  key.type = SDL_KEYDOWN;
-  key.key.keysym.sym = SDLK_n;
-  EXPECT_FALSE(audio.HandleKey(key));
-  EXPECT_TRUE(audio.Muted());
-  key.key.keysym.sym = SDLK_m;
-  EXPECT_TRUE(audio.HandleKey(key));
-  EXPECT_FALSE(audio.Muted());
-  key.key.repeat = 1;  // held down: not another press
-  EXPECT_FALSE(audio.HandleKey(key));
-  key.key.repeat = 0;
-  key.type = SDL_KEYUP;
-  EXPECT_FALSE(audio.HandleKey(key));
-  EXPECT_FALSE(audio.Muted());
-  key.type = SDL_KEYDOWN;
-  EXPECT_TRUE(audio.HandleKey(key));
-  EXPECT_TRUE(audio.Muted());
 }
 
 }  // namespace
