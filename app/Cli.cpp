@@ -118,11 +118,12 @@ struct PlayCommand {
 
 struct RunScenarioCommand {
   RunOptions options;
-  std::string size = "1280x720", store, log, scene, analytics, levels;
+  std::string size = "1280x720", store, log, scene, analytics, levels, probeUrl;
   double step = 1.0 / 60.0;
   bool listCommands = false;
   CLI::Option *storeOption = nullptr, *logOption = nullptr, *sceneOption = nullptr,
-              *analyticsOption = nullptr, *stepOption = nullptr, *levelsOption = nullptr;
+              *analyticsOption = nullptr, *stepOption = nullptr, *levelsOption = nullptr,
+              *probeUrlOption = nullptr;
 
   void Add(CLI::App& cli) {
     CLI::App* run = cli.add_subcommand(
@@ -153,10 +154,11 @@ struct RunScenarioCommand {
                     ->type_name("FILE");
     sceneOption = run->add_option("--scene", scene, "The first scene (default: the game's first)")
                       ->type_name("NAME");
-    run->add_option("--probe-url", options.probeUrl, "The address the connectivity probe asks")
-        ->check(kAddress)
-        ->type_name("URL")
-        ->capture_default_str();
+    probeUrlOption = run->add_option("--probe-url", probeUrl,
+                                     "The address the connectivity probe asks (default: none, "
+                                     "the run is offline and every web request fails at once)")
+                         ->check(kAddress)
+                         ->type_name("URL");
     analyticsOption = run->add_option("--analytics", analytics,
                                       "The analytics queue file (default: in the temporary folder)")
                           ->type_name("FILE");
@@ -171,6 +173,7 @@ struct RunScenarioCommand {
     options.log = Given(logOption, log);
     options.scene = Given(sceneOption, scene);
     options.analyticsFile = Given(analyticsOption, analytics);
+    options.probeUrl = Given(probeUrlOption, probeUrl);
     return RunScenario(options, out, err);
   }
 };

@@ -16,6 +16,7 @@
 #include "content/Content.h"
 #include "engine/Assert.h"
 #include "engine/Engine.h"
+#include "engine/Http.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
@@ -65,6 +66,7 @@ class RunReporting {
 
 // Far beyond any script written by hand or recorded, and small enough to hold in memory.
 constexpr std::size_t kLargestScript = 64 * 1024 * 1024;
+constexpr const char* kOffline = "offline: a headless run asks no address unless given --probe-url";
 
 // Reads the whole script and checks that every line names a known command, so a fault of
 // the script stops the run before any frame.
@@ -109,7 +111,8 @@ std::optional<std::string> FirstScene(const RunOptions& options, std::ostream& e
 }
 
 // The device as a fresh headless run sees it: the environment's culture, the real clock,
-// no button held, and a browser that only records what it is asked to open.
+// no button held, a browser that only records what it is asked to open, and no network
+// unless the run was given an address to ask.
 void ResetDevice(const RunOptions& options) {
   engine::Engine::Reset();
   engine::Log::Clear();
@@ -118,13 +121,14 @@ void ResetDevice(const RunOptions& options) {
   engine::DeviceClock::Reset();
   engine::BrowserOpener::SetRecordOnly(true);
   engine::BrowserOpener::ClearOpened();
+  engine::Http().SetOffline(options.probeUrl ? std::nullopt : std::optional<std::string>(kOffline));
 }
 
 int RunInSession(const RunOptions& options, const std::vector<scenario::ScriptLine>& lines,
                  std::ostream& out, std::ostream& err) {
   // Whatever the script's options leave unsaid lands here, never in the player's files.
   const TempFolder folder("parking-game-run-");
-  Korvane::GameSettings settings{.probeUrl = options.probeUrl,
+  Korvane::GameSettings settings{.probeUrl = options.probeUrl.value_or(""),
                                  .analyticsFile = options.analyticsFile.value_or("")};
   GameSession session(
       options.store ? std::filesystem::path(*options.store) : folder.Path() / "prefs.db",

@@ -14,9 +14,10 @@ struct RunOptions {
   std::optional<std::string> store;  // --store; else a new store in a temporary folder
   std::optional<std::string> log;    // --log: every engine log line
   std::optional<std::string> scene;  // --scene; else the game's first scene
-  // --probe-url. By default a closed local port: a headless run never leaves the machine,
-  // and the probe reports no connection, the same on every machine.
-  std::string probeUrl = "http://127.0.0.1:9/";
+  // --probe-url. Without one the run is offline: every web request, the probe's too, fails
+  // at once, so nothing leaves the machine and the probe reports no connection, the same on
+  // every machine (and the HTTP library is never loaded).
+  std::optional<std::string> probeUrl;
   std::optional<std::string> analyticsFile;  // --analytics; else in the temporary folder
 };
 

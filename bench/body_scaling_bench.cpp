@@ -52,10 +52,16 @@ engine::Scene& Yard(Kind kind, int boxes) {
   return scene;
 }
 
+// One measured frame, in a function of its own so that callgrind can count the measured
+// frames alone: --toggle-collect='*MeasuredFrame*'.
+[[gnu::noinline]] void MeasuredFrame(engine::Scene& scene) {
+  engine::StepPhysics(scene, kFrame);
+}
+
 void Frames(benchmark::State& state, Kind kind) {
   const int boxes = static_cast<int>(state.range(0));
   engine::Scene& scene = Yard(kind, boxes);
-  for (auto _ : state) engine::StepPhysics(scene, kFrame);
+  for (auto _ : state) MeasuredFrame(scene);
   state.counters["boxes"] = boxes;
   engine::Engine::Reset();
 }

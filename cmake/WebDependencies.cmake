@@ -31,4 +31,5 @@ add_compile_options(-include ${CMAKE_SOURCE_DIR}/web/LibraryGaps.h
                     # EM_ASM blocks name their arguments $0, $1, ...
                     -Wno-dollar-in-identifier-extension)
 add_link_options(-fexceptions)
-set(PG_SOURCES_LEFT_OUT "^engine/(services/HttpClient|services/SystemBrowser|prefs/StoreWriter)\\.cpp$")
+set(PG_SOURCES_LEFT_OUT
+    "^engine/(services/(HttpClient|CurlLibrary|SharedLibrary|SystemBrowser)|prefs/StoreWriter)\\.cpp$")

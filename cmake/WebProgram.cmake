@@ -1,10 +1,9 @@
 # The browser's program: the renderer without the desktop's pieces (the headless EGL
-# context, SDL2_ttf, PNG files, SDL's window events), the session and its sound, and the
-# page's own platform in app/web (its sound through Emscripten's OpenAL). Writes
+# context, PNG files), the session and its sound, and the page's own platform in app/web (its sound through Emscripten's OpenAL). Writes
 # parking-game.js and .wasm; scripts/web.sh adds the page.
 file(GLOB_RECURSE WEB_RENDER_SOURCES CONFIGURE_DEPENDS app/render/*.cpp)
 list(FILTER WEB_RENDER_SOURCES EXCLUDE REGEX
-     "/app/render/(GlContext|TextPainterTtf|PngFile|WindowInput)\\.cpp$")
+     "/app/render/(GlContext|PngFile)\\.cpp$|/app/render/png/")
 pg_layer_root(app APP_ROOT)
 pg_library(render SOURCES ${WEB_RENDER_SOURCES} INCLUDE ${APP_ROOT} ${STB_INCLUDE_DIR}
            LINK game)

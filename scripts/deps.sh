@@ -8,9 +8,9 @@ packages=(
   cmake g++ ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
   libglm-dev libsqlite3-dev libcurl4-openssl-dev
-  libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core
+  libsdl2-dev fonts-dejavu-core
   libegl-dev libgles-dev libgl1-mesa-dri libegl-mesa0
-  nlohmann-json3-dev libstb-dev libcli11-dev libbullet-dev zlib1g-dev
+  nlohmann-json3-dev libstb-dev libcli11-dev libbullet-dev zlib1g-dev libdeflate-dev
   clang-format
   clang libclang-rt-14-dev
 )

@@ -1,7 +1,7 @@
 #pragma once
-// Draws labels' text with the UI font: SDL2_ttf on the desktop, stb_truetype in the browser
-// (web/TextPainter.cpp). Rendered lines are kept for reuse, since most labels show the
-// same text frame after frame.
+// Draws labels' text with the UI font, rasterised by stb_truetype (TextPainterStb.cpp) on
+// the desktop and in the browser alike. Rendered lines are kept for reuse, since most
+// labels show the same text frame after frame.
 #include <map>
 #include <memory>
 #include <string>

@@ -38,11 +38,20 @@ render::FrameRenderer& Renderer() {
   return *renderer;
 }
 
+// Kept for the run like the renderer: a picture is megabytes, and a new one is zeroed and
+// faulted in page by page before the frame overwrites every pixel of it.
+render::Surface& Picture(int width, int height) {
+  static render::Surface picture(0, 0);
+  if (picture.Width() != width || picture.Height() != height)
+    picture = render::Surface(width, height);
+  return picture;
+}
+
 void Screenshot(const Arguments& args, ScenarioContext& context) {
   args.Expect(1);
   const std::filesystem::path file = args.Text(0);
   const engine::Vec2 screen = context.Screen();
-  render::Surface surface(static_cast<int>(screen.x), static_cast<int>(screen.y));
+  render::Surface& surface = Picture(static_cast<int>(screen.x), static_cast<int>(screen.y));
   Renderer().Render(engine::SceneManager::Active(), surface);
   std::error_code ignored;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);

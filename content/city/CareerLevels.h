@@ -1,8 +1,8 @@
 #pragma once
 // The career levels: the files of content/levels, built into the program at build time
-// (so the game needs no data folder beside it) and read once, in file-name order, which
-// is level order: level01.json is level index 0. A designer's folder of level files may
-// replace any of them without a rebuild (UseLevelFolder).
+// (so the game needs no data folder beside it) and read once, when first asked for, in
+// file-name order, which is level order: level01.json is level index 0. A designer's
+// folder of level files may replace any of them without a rebuild (UseLevelFolder).
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -22,9 +22,10 @@ std::span<const LevelText> LevelTexts();
 
 // From now on every levelNN.json in `folder` replaces the built-in level NN, read by the
 // same reader; other files there are left alone. No folder: the built-in levels only.
-// Reads the levels at once, so a fault stops the start: throws LevelFileError naming the
-// file (and the field), also for a folder that cannot be read and for a number that is
-// no built-in level; the built-in levels alone are then in use.
+// Reads the folder's levels at once, so a fault stops the start: throws LevelFileError
+// naming the file (and the field), also for a folder that cannot be read and for a number
+// that is no built-in level; the built-in levels alone are then in use. The built-in
+// levels are parsed on first use.
 void UseLevelFolder(const std::optional<std::filesystem::path>& folder);
 
 // Throws LevelFileError for the first file that does not read; later calls try again.

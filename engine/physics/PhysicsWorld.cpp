@@ -11,6 +11,7 @@
 #include "engine/physics/QueryMemo.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SolverParts.h"
+#include "engine/physics/SolverWorld.h"
 #include "engine/physics/VehicleWheels.h"
 
 namespace engine {
@@ -43,7 +44,7 @@ struct PhysicsWorld::Impl {
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver constraintSolver;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &constraintSolver, &configuration};
+  SolverWorld world{&dispatcher, &broadphase, &constraintSolver, &configuration};
   btStaticPlaneShape groundShape{{0, 1, 0}, 0};
   btCollisionObject ground;
 
@@ -307,13 +308,16 @@ struct PhysicsWorld::Impl {
   }
   // Whether nothing the body's pose and layout are made from changed since Remember.
   static bool Unchanged(const BodyEntry& entry, const std::vector<Collider*>& parts) {
-    if (entry.poseStamp == 0 || entry.parts != parts ||
-        entry.body->GetTransform().ChainStamp() != entry.poseStamp)
-      return false;
-    for (std::size_t i = 0; i < parts.size(); ++i)
-      if (parts[i]->GetTransform().ChainStamp() != entry.partStamps[i] ||
-          !(parts[i]->OwnShape() == entry.partShapes[i]))
+    if (entry.poseStamp == 0 || entry.parts.size() != parts.size()) return false;
+    const Transform& pose = entry.body->GetTransform();
+    if (pose.ChainStamp() != entry.poseStamp) return false;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      if (parts[i] != entry.parts[i] || !(parts[i]->OwnShape() == entry.partShapes[i]))
         return false;
+      // A part on the body's own object was taken down with the same stamp as the pose.
+      const Transform& placed = parts[i]->GetTransform();
+      if (&placed != &pose && placed.ChainStamp() != entry.partStamps[i]) return false;
+    }
     return true;
   }
 
@@ -340,8 +344,12 @@ struct PhysicsWorld::Impl {
       Configure(entry);
       Add(entry);
     }
-    entry.solver->setDamping(std::clamp(body.drag, 0.0f, 1.0f),
-                             std::clamp(body.angularDrag, 0.0f, 1.0f));
+    if (body.drag != entry.drag || body.angularDrag != entry.angularDrag) {
+      entry.solver->setDamping(std::clamp(body.drag, 0.0f, 1.0f),
+                               std::clamp(body.angularDrag, 0.0f, 1.0f));
+      entry.drag = body.drag;
+      entry.angularDrag = body.angularDrag;
+    }
     if (!unchanged && (position != entry.placedPosition || rotation != entry.placedRotation)) {
       Stir();
       const btTransform pose = ToBt(position + rotation * entry.centerOfMass, rotation);
@@ -391,6 +399,7 @@ struct PhysicsWorld::Impl {
     btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, entry.shape.get());
     info.m_friction = kFriction;
     entry.solver = std::make_unique<btRigidBody>(info);
+    entry.drag = entry.angularDrag = -1;  // the new solver body is damped at the next sync
     entry.solver->setUserPointer(&entry);
     entry.solver->setUserIndex(kBodyTag);
     entry.solver->setSleepingThresholds(kSleepLinear, kSleepAngular);
@@ -621,8 +630,11 @@ void PhysicsWorld::Step(float seconds) {
   for (BodyEntry* entry : impl.bodyOrder) {
     if (entry->kinematic) continue;
     // A body asleep all step did not move: writing its pose again would change nothing
-    // but the stamps, and everything on it would be placed again for nothing.
-    if (!entry->asleepBefore || entry->solver->isActive()) {
+    // but the stamps, and everything on it would be placed again for nothing. Its speed
+    // is still the zero copied when it fell asleep: setting one wakes it before a step.
+    const bool asleep = entry->asleepBefore && !entry->solver->isActive();
+    if (asleep && !entry->vehicle) continue;
+    if (!asleep) {
       moved = true;
       const btTransform& pose = entry->solver->getWorldTransform();
       const Quat rotation = FromBt(pose.getRotation());
@@ -656,7 +668,8 @@ const std::vector<PhysicsWorld::Touch>& PhysicsWorld::Touching() {
     const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
     const btCollisionObject* a = manifold.getBody0();
     const btCollisionObject* b = manifold.getBody1();
-    if (!Moves(a) && !Moves(b)) continue;
+    // The ground has no collider to report, and most manifolds are a body on it.
+    if (a == &impl.ground || b == &impl.ground || (!Moves(a) && !Moves(b))) continue;
     for (int j = 0; j < manifold.getNumContacts(); ++j) {
       const btManifoldPoint& point = manifold.getContactPoint(j);
       if (point.getDistance() > Physics::kContactSkin) continue;

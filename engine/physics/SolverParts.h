@@ -85,6 +85,8 @@ struct BodyEntry {
   float mass = 1;
   bool kinematic = false;
   bool gravity = true;
+  float drag = -1;  // as given to the solver; -1 for not yet
+  float angularDrag = -1;
   Vec3 velocityBefore{0, 0, 0};
   bool asleepBefore = false;  // asleep when the step began
   // What the pose and the parts' layout were last taken from: the chain stamps of the

@@ -28,10 +28,22 @@ StoreWriter::~StoreWriter() {
 
 std::optional<std::string> StoreWriter::HandOver(PrefChanges changes) {
   std::unique_lock lock(mutex_);
-  if (changes.empty() && failed_.empty()) return lastFailure_;
-  wroteOne_.wait(lock, [&] { return Behind() < kMostFramesBehind; });
-  queued_ = Join(std::move(queued_), std::move(changes));
-  ++queuedFrames_;
+  if (!changes.empty() || !failed_.empty()) {
+    // A writer still busy takes the queue when its write ends, woken or not.
+    wroteOne_.wait(lock, [&] { return Behind() < kMostFramesBehind; });
+    queued_ = Join(std::move(queued_), std::move(changes));
+    ++queuedFrames_;
+    if (!putOff_) {
+      putOff_ = true;
+      return lastFailure_;
+    }
+  } else if (!putOff_) {
+    return lastFailure_;
+  }
+  // Waking the writer is a system call that costs the frame about as much as everything
+  // else it does to save: it is woken for every second frame, or by a frame without
+  // changes after one with them. The wait above still bounds what a kill loses.
+  putOff_ = false;
   const std::optional<std::string> failure = lastFailure_;
   lock.unlock();
   queuedOne_.notify_one();
@@ -40,6 +52,7 @@ std::optional<std::string> StoreWriter::HandOver(PrefChanges changes) {
 
 std::optional<std::string> StoreWriter::Flush() {
   std::unique_lock lock(mutex_);
+  if (std::exchange(putOff_, false)) queuedOne_.notify_one();
   wroteOne_.wait(lock, [&] { return Behind() == 0; });
   return lastFailure_;
 }
@@ -53,6 +66,7 @@ void StoreWriter::Run() {
     if (queuedFrames_ == 0) return;  // stopping, and everything is written
     PrefChanges batch = Join(std::exchange(failed_, {}), std::exchange(queued_, {}));
     writingFrames_ = std::exchange(queuedFrames_, 0);
+    putOff_ = false;  // taken without a wake-up
     lock.unlock();
     std::optional<std::string> failure = batch.empty() ? std::nullopt : write_(batch);
     lock.lock();

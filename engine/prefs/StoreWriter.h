@@ -3,7 +3,8 @@
 // handed over, so a frame never waits for the disk. Batches that pile up while a write
 // is running are joined and written in one transaction, each frame still whole; a batch
 // that fails is kept and joined by the later ones, and tried again with the next hand-over.
-// The thread sleeps until a hand-over wakes it: an idle game costs it nothing.
+// The thread sleeps until a hand-over wakes it: an idle game costs it nothing. A frame's
+// batch is written at the latest once the next frame has been handed over.
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -45,6 +46,7 @@ class StoreWriter final : public FrameCommitter {
   PrefChanges queued_;                 // the frames waiting, joined, the newest value of each key
   int queuedFrames_ = 0;               // hand-overs in queued_
   int writingFrames_ = 0;              // hand-overs in the batch being written
+  bool putOff_ = false;                // frames are queued that the writer was not woken for
   PrefChanges failed_;                 // the last batch that could not be written
   std::optional<std::string> lastFailure_;
   bool stopping_ = false;

@@ -1,7 +1,5 @@
 #include "engine/services/HttpClient.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <condition_variable>
 #include <mutex>
@@ -9,6 +7,10 @@
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include "engine/Log.h"
+#include "engine/services/CurlLibrary.h"
+#include "engine/services/SharedLibrary.h"
 
 namespace engine {
 namespace {
@@ -58,9 +60,13 @@ struct HttpClient::Shared {
   std::vector<std::shared_ptr<Transfer>> toStart;      // not yet handed to curl
   bool stopping = false;
   std::chrono::milliseconds timeLimit;
-  // Created before the worker starts and cleaned up after it has stopped; other threads only
-  // wake it, with the mutex held and while not stopping.
+  // Created before the worker starts, at the first request, and cleaned up after it has
+  // stopped; other threads only wake it, with the mutex held and while not stopping.
   CURLM* multi = nullptr;
+  // Main thread only: why requests fail without being sent, as SetOffline set it, and why
+  // curl could not be started.
+  std::optional<std::string> offline;
+  std::optional<std::string> startFailure;
   std::thread worker;
 
   // The first outcome wins; later ones (a worker finishing after a wait gave up) are dropped.
@@ -73,27 +79,54 @@ struct HttpClient::Shared {
 
 HttpClient::HttpClient(std::chrono::milliseconds timeLimit) : shared_(std::make_unique<Shared>()) {
   shared_->timeLimit = timeLimit;
-  curl_global_init(CURL_GLOBAL_DEFAULT);
-  shared_->multi = curl_multi_init();
-  shared_->worker = std::thread([this] { RunWorker(); });
 }
 
 HttpClient::~HttpClient() {
   Shutdown();
-  curl_multi_cleanup(shared_->multi);
-  curl_global_cleanup();
+  if (!shared_->multi) return;
+  Curl().multi_cleanup(shared_->multi);
+  Curl().global_cleanup();
+}
+
+void HttpClient::SetOffline(std::optional<std::string> reason) {
+  shared_->offline = std::move(reason);
+}
+
+bool HttpClient::StartWorker() {
+  if (shared_->multi) return true;
+  if (shared_->startFailure) return false;
+  try {
+    const CurlLibrary& curl = Curl();
+    curl.global_init(CURL_GLOBAL_DEFAULT);
+    shared_->multi = curl.multi_init();
+  } catch (const LibraryMissing& missing) {
+    // Said once: every later request fails with the same text.
+    shared_->startFailure = missing.what();
+    Log::Error("HttpClient: " + *shared_->startFailure);
+    return false;
+  }
+  shared_->worker = std::thread([this] { RunWorker(); });
+  return true;
 }
 
 std::shared_ptr<WebRequest> HttpClient::Get(std::string url) {
   auto transfer =
       std::make_shared<Transfer>(std::shared_ptr<WebRequest>(new WebRequest(std::move(url))));
+  // Only this thread sets `stopping`, so it is read here without the lock.
+  std::optional<std::string> unsent;
+  if (shared_->stopping)
+    unsent = "the HTTP client is shut down";
+  else if (shared_->offline)
+    unsent = shared_->offline;
+  else if (!StartWorker())
+    unsent = shared_->startFailure;
   std::lock_guard lock(shared_->mutex);
   shared_->undelivered.push_back(transfer);
-  if (shared_->stopping) {
-    transfer->outcome = Failure("the HTTP client is shut down");
+  if (unsent) {
+    transfer->outcome = Failure(*unsent);
   } else {
     shared_->toStart.push_back(transfer);
-    curl_multi_wakeup(shared_->multi);
+    Curl().multi_wakeup(shared_->multi);
   }
   return transfer->request;
 }
@@ -134,7 +167,7 @@ bool HttpClient::WaitForInFlight(std::chrono::milliseconds bound) {
     }
   }
   // The worker drops the given-up transfers on its next turn.
-  if (!shared_->stopping) curl_multi_wakeup(shared_->multi);
+  if (!shared_->stopping && shared_->multi) Curl().multi_wakeup(shared_->multi);
   return false;
 }
 
@@ -143,7 +176,7 @@ void HttpClient::Shutdown() {
     std::lock_guard lock(shared_->mutex);
     if (!shared_->stopping) {
       shared_->stopping = true;
-      curl_multi_wakeup(shared_->multi);
+      if (shared_->multi) Curl().multi_wakeup(shared_->multi);
     }
   }
   if (shared_->worker.joinable()) shared_->worker.join();
@@ -151,44 +184,45 @@ void HttpClient::Shutdown() {
 
 void HttpClient::RunWorker() {
   Shared& shared = *shared_;
+  const CurlLibrary& curl = Curl();
   std::vector<std::shared_ptr<Transfer>> active;  // handed to curl, worker only
 
   const auto detach = [&](Transfer& transfer) {
-    curl_multi_remove_handle(shared.multi, transfer.easy);
-    curl_easy_cleanup(transfer.easy);
+    curl.multi_remove_handle(shared.multi, transfer.easy);
+    curl.easy_cleanup(transfer.easy);
     transfer.easy = nullptr;
   };
   const auto attach = [&](Transfer& transfer) {
-    CURL* easy = curl_easy_init();
+    CURL* easy = curl.easy_init();
     transfer.easy = easy;
-    curl_easy_setopt(easy, CURLOPT_URL, transfer.request->Url().c_str());
-    curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    curl.easy_setopt(easy, CURLOPT_URL, transfer.request->Url().c_str());
+    curl.easy_setopt(easy, CURLOPT_HTTPGET, 1L);
     // Only web addresses: a setting must not make the client read files or speak other
     // protocols, neither directly nor through a redirect.
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl.easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl.easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl.easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
+    curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     // Lets cleanup abandon a name lookup still in progress instead of waiting for it, so
     // shutdown stays prompt.
-    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+    curl.easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
     // A server must not be able to make the game hold an endless answer, or wait forever.
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(shared.timeLimit.count()));
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Transfer::AppendBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorText);
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, &transfer);
-    curl_multi_add_handle(shared.multi, easy);
+    curl.easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(shared.timeLimit.count()));
+    curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, Transfer::AppendBody);
+    curl.easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
+    curl.easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorText);
+    curl.easy_setopt(easy, CURLOPT_PRIVATE, &transfer);
+    curl.multi_add_handle(shared.multi, easy);
   };
-  const auto outcomeOf = [](Transfer& transfer, CURLcode result) {
+  const auto outcomeOf = [&curl](Transfer& transfer, CURLcode result) {
     // A body cut at the limit still means the server answered.
     if (result != CURLE_OK && !(result == CURLE_WRITE_ERROR && transfer.bodyCut)) {
       return Failure(transfer.errorText[0] != '\0' ? transfer.errorText
-                                                   : curl_easy_strerror(result));
+                                                   : curl.easy_strerror(result));
     }
     Outcome outcome;
-    curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &outcome.statusCode);
+    curl.easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &outcome.statusCode);
     if (outcome.statusCode >= 400) outcome.error = "HTTP " + std::to_string(outcome.statusCode);
     outcome.body = std::move(transfer.body);
     return outcome;
@@ -220,19 +254,19 @@ void HttpClient::RunWorker() {
     }
 
     int running = 0;
-    curl_multi_perform(shared.multi, &running);
+    curl.multi_perform(shared.multi, &running);
     int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(shared.multi, &queued)) {
+    while (CURLMsg* message = curl.multi_info_read(shared.multi, &queued)) {
       if (message->msg != CURLMSG_DONE) continue;
       Transfer* transfer = nullptr;
-      curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+      curl.easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
       Outcome outcome = outcomeOf(*transfer, message->data.result);
       detach(*transfer);
       const auto finished = std::ranges::find(active, transfer, &std::shared_ptr<Transfer>::get);
       shared.Finish(*transfer, std::move(outcome));
       active.erase(finished);
     }
-    curl_multi_poll(shared.multi, nullptr, 0, 1000, nullptr);
+    curl.multi_poll(shared.multi, nullptr, 0, 1000, nullptr);
   }
 }
 

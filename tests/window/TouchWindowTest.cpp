@@ -21,6 +21,7 @@
 
 #include "app/TempFolder.h"
 #include "app/Window.h"
+#include "app/platform/sdl/SdlLibrary.h"
 #include "engine/Input.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
@@ -58,7 +59,7 @@ void PushFinger(Uint32 type, SDL_FingerID finger, engine::Vec2 at) {
   event.tfinger.fingerId = finger;
   event.tfinger.x = at.x;
   event.tfinger.y = at.y;
-  SDL_PushEvent(&event);
+  app::platform::Sdl().PushEvent(&event);
 }
 
 // The frames of the two thumbs, one step per frame of the window, from level 1's load.
@@ -86,7 +87,7 @@ class TwoThumbs {
       PushFinger(SDL_FINGERUP, kWheel, FingerAt("SteeringWheel", {0.9f, 0.5f}));
       SDL_Event quit{};
       quit.type = SDL_QUIT;
-      SDL_PushEvent(&quit);
+      app::platform::Sdl().PushEvent(&quit);
       done_ = true;
     }
   }

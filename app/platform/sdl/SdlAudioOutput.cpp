@@ -1,8 +1,9 @@
 #include "app/platform/sdl/SdlAudioOutput.h"
 
-#include <SDL2/SDL.h>
-
 #include <iostream>
+
+#include "app/platform/sdl/SdlLibrary.h"
+#include "engine/services/SharedLibrary.h"
 
 namespace app::platform {
 
@@ -12,8 +13,14 @@ SdlAudioOutput::SdlAudioOutput(audio::Mixer& mixer) : mixer_(mixer) {
 }
 
 void SdlAudioOutput::Open() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    failure_ = SDL_GetError();
+  try {
+    Sdl();
+  } catch (const engine::LibraryMissing& missing) {
+    failure_ = missing.what();
+    return;
+  }
+  if (Sdl().InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    failure_ = Sdl().GetError();
     return;
   }
   subsystem_ = true;
@@ -25,19 +32,19 @@ void SdlAudioOutput::Open() {
   wanted.callback = &SdlAudioOutput::Fill;
   wanted.userdata = &mixer_;
   // No changes allowed: SDL converts to what the card takes, so the mixer's format holds.
-  device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+  device_ = Sdl().OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
   if (device_ == 0) {
-    failure_ = SDL_GetError();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    failure_ = Sdl().GetError();
+    Sdl().QuitSubSystem(SDL_INIT_AUDIO);
     subsystem_ = false;
     return;
   }
-  SDL_PauseAudioDevice(device_, 0);
+  Sdl().PauseAudioDevice(device_, 0);
 }
 
 SdlAudioOutput::~SdlAudioOutput() {
-  if (device_ != 0) SDL_CloseAudioDevice(device_);
-  if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (device_ != 0) Sdl().CloseAudioDevice(device_);
+  if (subsystem_) Sdl().QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SdlAudioOutput::Fill(void* mixer, unsigned char* stream, int bytes) {

@@ -1,7 +1,5 @@
 #include "app/platform/sdl/SdlPlatform.h"
 
-#include <SDL2/SDL.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
@@ -10,8 +8,11 @@
 
 #include "app/StopSignals.h"
 #include "app/platform/sdl/SdlAudioOutput.h"
+#include "app/platform/sdl/SdlLibrary.h"
+#include "engine/services/SharedLibrary.h"
 
 namespace app::platform {
+
 namespace {
 
 // The loop sleeps off what is left of a frame this long, so a fast machine does not spin.
@@ -50,56 +51,61 @@ NoWindow NoGraphics(const std::string& why) {
 // session bus).
 SdlPlatform::Video::Video() {
   if (!HasDisplaySetting()) throw NoDisplay("no display is set (DISPLAY and WAYLAND_DISPLAY)");
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) throw NoDisplay(SDL_GetError());
-  if (!ShowsPictures(SDL_GetCurrentVideoDriver())) {
-    SDL_Quit();
+  try {
+    Sdl();
+  } catch (const engine::LibraryMissing& missing) {
+    throw NoWindow(missing.what());
+  }
+  Sdl().SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (Sdl().Init(SDL_INIT_VIDEO) != 0) throw NoDisplay(Sdl().GetError());
+  if (!ShowsPictures(Sdl().GetCurrentVideoDriver())) {
+    Sdl().Quit();
     throw NoDisplay("no desktop answered at the display that is set");
   }
-  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
-    std::cerr << "parking-game play: no gamepads: " << SDL_GetError() << '\n';
+  if (Sdl().InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+    std::cerr << "parking-game play: no gamepads: " << Sdl().GetError() << '\n';
 }
 
 SdlPlatform::Video::~Video() {
-  SDL_Quit();
+  Sdl().Quit();
 }
 
 SdlPlatform::SdlPlatform(Options options) : options_(std::move(options)) {
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  window_ = SDL_CreateWindow("Parking Game", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             options_.size.width, options_.size.height,
-                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!window_) throw NoGraphics(SDL_GetError());
-  context_ = SDL_GL_CreateContext(window_);
+  Sdl().GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  Sdl().GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  Sdl().GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  Sdl().GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  Sdl().GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  window_ = Sdl().CreateWindow("Parking Game", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options_.size.width, options_.size.height,
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) throw NoGraphics(Sdl().GetError());
+  context_ = Sdl().GL_CreateContext(window_);
   if (!context_) {
-    const std::string why = SDL_GetError();
-    SDL_DestroyWindow(window_);
+    const std::string why = Sdl().GetError();
+    Sdl().DestroyWindow(window_);
     throw NoGraphics(why);
   }
   // Frames wait for the display's refresh where the driver can; RunFrames's own pacing
   // covers drivers that cannot.
-  SDL_GL_SetSwapInterval(1);
+  Sdl().GL_SetSwapInterval(1);
   pictureSize_ = DrawableSize();
 }
 
 SdlPlatform::~SdlPlatform() {
-  SDL_GL_DeleteContext(context_);
-  SDL_DestroyWindow(window_);
+  Sdl().GL_DeleteContext(context_);
+  Sdl().DestroyWindow(window_);
 }
 
 engine::Vec2 SdlPlatform::WindowSize() const {
   int width = 0, height = 0;
-  SDL_GetWindowSize(window_, &width, &height);
+  Sdl().GetWindowSize(window_, &width, &height);
   return {static_cast<float>(width), static_cast<float>(height)};
 }
 
 engine::Vec2 SdlPlatform::DrawableSize() const {
   int width = 0, height = 0;
-  SDL_GL_GetDrawableSize(window_, &width, &height);
+  Sdl().GL_GetDrawableSize(window_, &width, &height);
   return {static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))};
 }
 
@@ -111,7 +117,7 @@ bool SdlPlatform::PumpEvents() {
   if (options_.beforeFrame) options_.beforeFrame();
   SDL_Event event;
   bool closing = false;
-  while (SDL_PollEvent(&event)) closing |= input_.Handle(event, windowSize, pictureSize_);
+  while (Sdl().PollEvent(&event)) closing |= input_.Handle(event, windowSize, pictureSize_);
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
   if (options_.quitAfter && seconds >= *options_.quitAfter) closing = true;
@@ -119,7 +125,7 @@ bool SdlPlatform::PumpEvents() {
 }
 
 void SdlPlatform::Present() {
-  SDL_GL_SwapWindow(window_);
+  Sdl().GL_SwapWindow(window_);
 }
 
 void SdlPlatform::RunFrames(std::function<bool()> frame) {

@@ -1,6 +1,6 @@
 #pragma once
 // The desktop's platform: an SDL window with an OpenGL ES 3.0 context, its events as engine
-// input (render::WindowInput), frames waiting for the display's refresh with a sleep for
+// input (WindowInput), frames waiting for the display's refresh with a sleep for
 // drivers that do not, and the sound card through SDL. SIGINT and SIGTERM (StopSignals.h)
 // and `--quit-after` close it too.
 #include <SDL2/SDL_video.h>
@@ -12,7 +12,7 @@
 
 #include "app/ScreenSize.h"
 #include "app/platform/Platform.h"
-#include "app/render/WindowInput.h"
+#include "app/platform/sdl/WindowInput.h"
 
 namespace app::platform {
 
@@ -30,7 +30,7 @@ class SdlPlatform final : public Platform {
   };
 
   // Starts SDL's video and opens the window with its context, current on this thread for
-  // as long as this lives. Throws NoWindow without a display or without OpenGL ES 3.0.
+  // as long as this lives. Throws NoWindow without SDL2, a display or OpenGL ES 3.0.
   explicit SdlPlatform(Options options);
   SdlPlatform(const SdlPlatform&) = delete;
   SdlPlatform& operator=(const SdlPlatform&) = delete;
@@ -56,7 +56,7 @@ class SdlPlatform final : public Platform {
   Video video_;
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
-  render::WindowInput input_;
+  WindowInput input_;
   engine::Vec2 pictureSize_{1, 1};
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };

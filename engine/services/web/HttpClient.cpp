@@ -25,6 +25,7 @@ struct HttpClient::Shared {
   std::vector<std::shared_ptr<Transfer>> undelivered;  // issue order
   std::chrono::milliseconds timeLimit;
   bool stopping = false;
+  std::optional<std::string> offline;
 
   static void Finished(emscripten_fetch_t* fetch) {
     auto* transfer = static_cast<std::shared_ptr<Transfer>*>(fetch->userData);
@@ -61,6 +62,11 @@ std::shared_ptr<WebRequest> HttpClient::Get(std::string url) {
     transfer->error = "cancelled: the HTTP client shut down";
     return request;
   }
+  if (shared_->offline) {
+    transfer->finished = true;
+    transfer->error = *shared_->offline;
+    return request;
+  }
   emscripten_fetch_attr_t attr;
   emscripten_fetch_attr_init(&attr);
   std::strcpy(attr.requestMethod, "GET");
@@ -71,6 +77,10 @@ std::shared_ptr<WebRequest> HttpClient::Get(std::string url) {
   attr.userData = new std::shared_ptr<Transfer>(transfer);
   emscripten_fetch(&attr, request->Url().c_str());
   return request;
+}
+
+void HttpClient::SetOffline(std::optional<std::string> reason) {
+  shared_->offline = std::move(reason);
 }
 
 void HttpClient::DeliverCompleted() {

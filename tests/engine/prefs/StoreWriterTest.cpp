@@ -74,6 +74,8 @@ TEST(StoreWriter, FramesHandedOverDuringAWriteAreJoinedNewestFirst) {
   StoreWriter writer([&](const PrefChanges& batch) { return disk.Write(batch); });
   disk.Hold(true);
   EXPECT_EQ(writer.HandOver(Changes({{"Dollars", 100}})), std::nullopt);
+  // The next frame, without changes of its own, has frame 1 written.
+  EXPECT_EQ(writer.HandOver({}), std::nullopt);
   disk.WaitForStarted(1);
   // While frame 1 is being written, frame 2 waits; frame 3 would be one too many.
   writer.HandOver(Changes({{"Dollars", 40}, {"Car1", 1}, {"Car0", 1}}));
@@ -97,6 +99,22 @@ TEST(StoreWriter, FramesHandedOverDuringAWriteAreJoinedNewestFirst) {
     last = later;
   }
   EXPECT_EQ(last, Changes({{"Dollars", 30}, {"Car1", 1}, {"Car0", std::nullopt}}));
+}
+
+TEST(StoreWriter, TheWriterIsWokenForEverySecondFrameThatSaves) {
+  Disk disk;
+  StoreWriter writer([&](const PrefChanges& batch) { return disk.Write(batch); });
+  // Once a flush returns, the writer has gone back to waiting.
+  writer.HandOver(Changes({{"Dollars", 110}}));
+  EXPECT_EQ(writer.Flush(), std::nullopt);
+  writer.HandOver(Changes({{"Dollars", 100}, {"Car0", 1}}));
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  EXPECT_EQ(disk.Batches().size(), 1u) << "a frame's batch waits for the next frame";
+  writer.HandOver(Changes({{"Dollars", 90}}));
+  disk.WaitForStarted(2);
+  EXPECT_EQ(writer.Flush(), std::nullopt);
+  ASSERT_EQ(disk.Batches().size(), 2u);
+  EXPECT_EQ(disk.Batches()[1], Changes({{"Dollars", 90}, {"Car0", 1}}));
 }
 
 TEST(StoreWriter, AFailedBatchIsKeptAndTriedAgainWithTheNextHandOver) {

@@ -206,6 +206,23 @@ TEST_F(HttpClientTest, AClosedLocalPortFailsAtOnce) {
   EXPECT_EQ(request->StatusCode(), 0);
 }
 
+TEST_F(HttpClientTest, OfflineRequestsFailAtOnceUnsentUntilTheClientIsOnlineAgain) {
+  LocalHttpServer server(kHello);
+  ASSERT_TRUE(server.Ok());
+  HttpClient client;
+  client.SetOffline("offline: no address given");
+  const auto offline = client.Get(server.Url());
+  Settle(client);
+  ASSERT_TRUE(offline->IsDone());
+  EXPECT_EQ(offline->Error(), "offline: no address given");
+  EXPECT_EQ(offline->StatusCode(), 0);
+  client.SetOffline(std::nullopt);
+  const auto online = client.Get(server.Url());
+  Settle(client);
+  EXPECT_EQ(online->Body(), "hello");
+  EXPECT_EQ(server.Requests(), 1);
+}
+
 TEST_F(HttpClientTest, OnlyWebAddressesAreFetched) {
   HttpClient client;
   const auto file = client.Get("file:///etc/hostname");

@@ -1,12 +1,13 @@
-#include "app/render/WindowInput.h"
+#include "app/platform/sdl/WindowInput.h"
 
 #include <algorithm>
 
+#include "app/platform/sdl/SdlLibrary.h"
 #include "app/render/AdOverlay.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 
-namespace app::render {
+namespace app::platform {
 
 using engine::Input;
 using engine::Vec2;
@@ -86,7 +87,7 @@ float PadAxisValue(Uint8 axis, Sint16 raw) {
 }
 
 WindowInput::~WindowInput() {
-  for (const auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
+  for (const auto& [id, pad] : pads_) Sdl().GameControllerClose(pad);
 }
 
 bool WindowInput::Handle(const SDL_Event& event, Vec2 windowSize, Vec2 pictureSize) {
@@ -157,9 +158,9 @@ bool WindowInput::Handle(const SDL_Event& event, Vec2 windowSize, Vec2 pictureSi
 
 void WindowInput::EndPressOverAd(Target pressed, Target under) {
   if (pressed != under) return;
-  if (under == Target::AdClose) CloseAdOnScreen();
-  if (under == Target::AdCover) ClickAdOnScreen();
-  if (under == Target::Banner) ClickBanner();
+  if (under == Target::AdClose) render::CloseAdOnScreen();
+  if (under == Target::AdCover) render::ClickAdOnScreen();
+  if (under == Target::Banner) render::ClickBanner();
 }
 
 void WindowInput::HandleFinger(const SDL_TouchFingerEvent& event, Vec2 pictureSize) {
@@ -202,19 +203,19 @@ void WindowInput::HandlePad(const SDL_Event& event) {
   switch (event.type) {
     case SDL_CONTROLLERDEVICEADDED: {
       // `which` is the device's index here, and its instance id in every later event.
-      SDL_GameController* pad = SDL_GameControllerOpen(event.cdevice.which);
+      SDL_GameController* pad = Sdl().GameControllerOpen(event.cdevice.which);
       if (!pad) {
         engine::Log::Warning(std::string("a gamepad connected but could not be opened: ") +
-                             SDL_GetError());
+                             Sdl().GetError());
         break;
       }
-      const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
-      if (!pads_.emplace(id, pad).second) SDL_GameControllerClose(pad);  // already open
+      const SDL_JoystickID id = Sdl().JoystickInstanceID(Sdl().GameControllerGetJoystick(pad));
+      if (!pads_.emplace(id, pad).second) Sdl().GameControllerClose(pad);  // already open
       break;
     }
     case SDL_CONTROLLERDEVICEREMOVED:
       if (const auto found = pads_.find(event.cdevice.which); found != pads_.end()) {
-        SDL_GameControllerClose(found->second);
+        Sdl().GameControllerClose(found->second);
         pads_.erase(found);
       }
       // What it held is never released now.
@@ -262,13 +263,14 @@ WindowInput::Target WindowInput::TargetAt(Vec2 at, Vec2 pictureSize) {
   const int width = static_cast<int>(pictureSize.x), height = static_cast<int>(pictureSize.y);
   // The overlays work in the picture's rows, which run downwards.
   const Vec2 point{at.x, pictureSize.y - at.y};
-  auto inside = [point](const PixelBox& box) {
+  auto inside = [point](const render::PixelBox& box) {
     return point.x >= box.left && point.x < box.right && point.y >= box.top && point.y < box.bottom;
   };
-  if (AdOnScreen()) return inside(AdCloseButton(width, height)) ? Target::AdClose : Target::AdCover;
-  if (const auto banner = BannerOnScreen(width, height); banner && inside(*banner))
+  if (render::AdOnScreen())
+    return inside(render::AdCloseButton(width, height)) ? Target::AdClose : Target::AdCover;
+  if (const auto banner = render::BannerOnScreen(width, height); banner && inside(*banner))
     return Target::Banner;
   return Target::Game;
 }
 
-}  // namespace app::render
+}  // namespace app::platform

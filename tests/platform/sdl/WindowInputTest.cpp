@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "RenderFixture.h"
+#include "app/platform/sdl/WindowInput.h"
 #include "app/render/AdOverlay.h"
 #include "app/render/FrameClock.h"
-#include "app/render/WindowInput.h"
+#include "render/RenderFixture.h"
 
 namespace test {
 namespace {
 
-using app::render::KeyName;
-using app::render::PointerInPicture;
+using app::platform::KeyName;
+using app::platform::PointerInPicture;
 using engine::Input;
 
 TEST(KeyNameTest, NamesTheKeysTheGameReadsAndNoOthers) {
@@ -77,7 +77,7 @@ class WindowInputTest : public RenderFixture {
     return Send(event);
   }
 
-  app::render::WindowInput input_;
+  app::platform::WindowInput input_;
 };
 
 TEST_F(WindowInputTest, TheLeftButtonPressesAndReleasesThePointerWhereItIs) {
@@ -292,8 +292,8 @@ TEST_F(WindowInputTest, AGamepadsStickTriggersDPadAndAReachTheGameUntilThePadGoe
 }
 
 TEST(PadNamesTest, NamesThePadControlsTheGameReadsAndNoOthers) {
-  using app::render::PadAxisName;
-  using app::render::PadButtonName;
+  using app::platform::PadAxisName;
+  using app::platform::PadButtonName;
   EXPECT_EQ(PadButtonName(SDL_CONTROLLER_BUTTON_DPAD_RIGHT), "DPadRight");
   EXPECT_EQ(PadButtonName(SDL_CONTROLLER_BUTTON_DPAD_UP), "DPadUp");
   EXPECT_EQ(PadButtonName(SDL_CONTROLLER_BUTTON_DPAD_DOWN), "DPadDown");
@@ -301,8 +301,8 @@ TEST(PadNamesTest, NamesThePadControlsTheGameReadsAndNoOthers) {
   EXPECT_FALSE(PadButtonName(SDL_CONTROLLER_BUTTON_START));
   EXPECT_EQ(PadAxisName(SDL_CONTROLLER_AXIS_TRIGGERLEFT), "LeftTrigger");
   EXPECT_FALSE(PadAxisName(SDL_CONTROLLER_AXIS_RIGHTY));
-  EXPECT_FLOAT_EQ(app::render::PadAxisValue(SDL_CONTROLLER_AXIS_LEFTY, 32767), -1);
-  EXPECT_FLOAT_EQ(app::render::PadAxisValue(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 0), 0);
+  EXPECT_FLOAT_EQ(app::platform::PadAxisValue(SDL_CONTROLLER_AXIS_LEFTY, 32767), -1);
+  EXPECT_FLOAT_EQ(app::platform::PadAxisValue(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 0), 0);
 }
 
 // A press that began before the ad appeared is released by the release, so the game is

@@ -28,7 +28,7 @@
 #include "engine/Input.h"
 #include "engine/Transform.h"
 
-namespace app::render {
+namespace app::platform {
 
 // The engine's name for a key, or nothing for a key the game does not use.
 std::optional<std::string> KeyName(SDL_Keycode key);
@@ -84,4 +84,4 @@ class WindowInput {
   std::array<std::optional<Finger>, engine::Input::kMaxTouches> fingers_;
 };
 
-}  // namespace app::render
+}  // namespace app::platform

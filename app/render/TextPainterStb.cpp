@@ -1,6 +1,6 @@
-// The browser's text rasteriser: stb_truetype over the font file the page carries in its
-// file system (at the desktop's path, so FindFontFile finds it). Lines break at "\n" only,
-// each placed in the text's width by the alignment, as SDL2_ttf's wrapped text does.
+// The text rasteriser: stb_truetype over the font file of a Debian package (in the browser,
+// the copy the page carries in its file system at the same path). Lines break at "\n"
+// only, each placed in the text's width by the alignment.
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb_truetype.h>
 
@@ -74,9 +74,10 @@ TextPainter::Coverage TextPainter::Rasterise(const std::string& text, int pixelS
   const float scale = stbtt_ScaleForMappingEmToPixels(&font, static_cast<float>(pixelSize));
   int ascent = 0, descent = 0, gap = 0;
   stbtt_GetFontVMetrics(&font, &ascent, &descent, &gap);
-  const int height = static_cast<int>(std::ceil((ascent - descent) * scale));
+  // Ascent and descent each in whole pixels, the baseline on a pixel row.
+  const float baseline = std::ceil(ascent * scale);
+  const int height = static_cast<int>(baseline + std::ceil(-descent * scale));
   const int lineSkip = static_cast<int>(std::ceil((ascent - descent + gap) * scale));
-  const float baseline = ascent * scale;
 
   const std::vector<std::u32string> lines = Lines(text);
   std::vector<float> widths;
