@@ -27,6 +27,11 @@ std::string_view TypeName(PrefType type);
 
 // Changes not yet saved: a value to write, or nullopt for a delete.
 using PrefChanges = std::map<std::string, std::optional<PrefValue>, std::less<>>;
+// `newer` over `older`: the newest value of each key, every key of both.
+inline PrefChanges JoinChanges(PrefChanges older, PrefChanges newer) {
+  newer.merge(older);  // keeps newer's entry where both have the key
+  return newer;
+}
 
 class FrameCommitter;
 

@@ -5,16 +5,6 @@
 #include <utility>
 
 namespace engine {
-namespace {
-
-// `newer` over `older`: the newest value of each key, every key of both.
-PrefChanges Join(PrefChanges older, PrefChanges newer) {
-  newer.merge(older);  // keeps newer's entry where both have the key
-  return newer;
-}
-
-}  // namespace
-
 StoreWriter::StoreWriter(Write write) : write_(std::move(write)), thread_([this] { Run(); }) {}
 
 StoreWriter::~StoreWriter() {
@@ -31,7 +21,7 @@ std::optional<std::string> StoreWriter::HandOver(PrefChanges changes) {
   if (!changes.empty() || !failed_.empty()) {
     // A writer still busy takes the queue when its write ends, woken or not.
     wroteOne_.wait(lock, [&] { return Behind() < kMostFramesBehind; });
-    queued_ = Join(std::move(queued_), std::move(changes));
+    queued_ = JoinChanges(std::move(queued_), std::move(changes));
     ++queuedFrames_;
     if (!putOff_) {
       putOff_ = true;
@@ -64,7 +54,7 @@ void StoreWriter::Run() {
   for (;;) {
     queuedOne_.wait(lock, [&] { return queuedFrames_ > 0 || stopping_; });
     if (queuedFrames_ == 0) return;  // stopping, and everything is written
-    PrefChanges batch = Join(std::exchange(failed_, {}), std::exchange(queued_, {}));
+    PrefChanges batch = JoinChanges(std::exchange(failed_, {}), std::exchange(queued_, {}));
     writingFrames_ = std::exchange(queuedFrames_, 0);
     putOff_ = false;  // taken without a wake-up
     lock.unlock();

@@ -9,23 +9,13 @@
 #include <utility>
 
 namespace engine {
-namespace {
-
-// `newer` over `older`: the newest value of each key, every key of both.
-PrefChanges Join(PrefChanges older, PrefChanges newer) {
-  newer.merge(older);  // keeps newer's entry where both have the key
-  return newer;
-}
-
-}  // namespace
-
 StoreWriter::StoreWriter(Write write) : write_(std::move(write)) {}
 
 StoreWriter::~StoreWriter() = default;
 
 std::optional<std::string> StoreWriter::HandOver(PrefChanges changes) {
   if (changes.empty() && failed_.empty()) return lastFailure_;
-  PrefChanges batch = Join(std::exchange(failed_, {}), std::move(changes));
+  PrefChanges batch = JoinChanges(std::exchange(failed_, {}), std::move(changes));
   lastFailure_ = write_(batch);
   if (lastFailure_)
     failed_ = std::move(batch);
