@@ -20,7 +20,6 @@ struct Events {
   std::vector<std::pair<Contact, Contact>> collisions;  // for the first side, the second
   std::vector<std::pair<Collider*, Collider*>> entered;
   std::vector<PairStore::Pair> ended;
-  std::vector<std::pair<Collider*, Collider*>> current;  // every pair found this step
 };
 
 Contact ContactFor(Collider& self, Collider& other, Vec3 point, Vec3 normalTowardsSelf,
@@ -33,25 +32,17 @@ void Detect(PhysicsWorld& world, Events& events) {
   PairStore& store = PairStore::Instance();
   events.collisions.clear();
   events.entered.clear();
-  std::vector<std::pair<Collider*, Collider*>>& current = events.current;
-  current.clear();
   for (const PhysicsWorld::Touch& touch : world.Touching()) {
-    current.emplace_back(touch.first, touch.second);
-    if (store.Contains(*touch.first, *touch.second)) continue;
-    store.Add(*touch.first, *touch.second, false);
+    if (!store.Keep(*touch.first, *touch.second, false)) continue;
     events.collisions.emplace_back(
         ContactFor(*touch.first, *touch.second, touch.point, touch.normal, touch.velocityFirst,
                    touch.velocitySecond),
         ContactFor(*touch.second, *touch.first, touch.point, -touch.normal, touch.velocitySecond,
                    touch.velocityFirst));
   }
-  for (const auto& [first, second] : world.TriggerOverlaps()) {
-    current.emplace_back(first, second);
-    if (store.Contains(*first, *second)) continue;
-    store.Add(*first, *second, true);
-    events.entered.emplace_back(first, second);
-  }
-  store.KeepOnly(current, events.ended);
+  for (const auto& [first, second] : world.TriggerOverlaps())
+    if (store.Keep(*first, *second, true)) events.entered.emplace_back(first, second);
+  store.EndRound(events.ended);
 }
 
 void Deliver(const Events& events) {
