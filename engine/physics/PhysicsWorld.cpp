@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <map>
+#include <span>
 
 #include "engine/Scene.h"
 #include "engine/physics/BulletConvert.h"
@@ -60,6 +62,7 @@ struct PhysicsWorld::Impl {
     Collider* collider;
     Rigidbody* body;
     std::unique_ptr<LoneEntry>* slot;
+    std::span<const float> size;  // the collider's own, compared in place at every sync
   };
   struct BodyView {
     Rigidbody* body;
@@ -78,6 +81,11 @@ struct PhysicsWorld::Impl {
   std::uint64_t viewVersion = 0;
   std::vector<Taking> taking;  // every active, enabled collider in scene order
   std::vector<LoneView> loneViews;
+  // Each transform on the way from a lone view's object up to its root, with the view's
+  // index, sorted: what a moved transform can have moved.
+  std::vector<std::pair<const Transform*, std::size_t>> loneChains;
+  std::vector<char> loneMoved;      // per lone view: below a transform set since the last sync
+  std::uint64_t movesRead = 0;      // how many of the transforms' noted moves were looked at
   std::vector<BodyView> bodyViews;  // in scene order of the bodies
   std::vector<WheelView> wheelViews;
 
@@ -173,8 +181,15 @@ struct PhysicsWorld::Impl {
         held->second.push_back(collider);
         continue;
       }
-      loneViews.push_back({collider, body, &lones[collider]});
+      loneViews.push_back({collider, body, &lones[collider], collider->SizeNumbers()});
     }
+    loneChains.clear();
+    for (std::size_t i = 0; i < loneViews.size(); ++i)
+      for (const SceneObject* object = &loneViews[i].collider->Object(); object;
+           object = object->Parent())
+        loneChains.emplace_back(&object->GetTransform(), i);
+    std::sort(loneChains.begin(), loneChains.end());
+    loneMoved.assign(loneViews.size(), 0);
     scene.FindComponents(sceneBodies);
     for (Rigidbody* body : sceneBodies) {
       if (!body->IsActiveAndEnabled()) continue;
@@ -191,9 +206,21 @@ struct PhysicsWorld::Impl {
     viewValid = true;
   }
 
-  // Brings the solver objects of the view in line with the scene.
-  void SyncView() {
-    for (const LoneView& view : loneViews) SyncLone(*view.collider, view.body, *view.slot);
+  // Brings the solver objects of the view in line with the scene. Of the lone colliders,
+  // only those whose own numbers changed or that lie below a transform set since the
+  // last sync can have: the others are left as they are, unless more transforms were set
+  // than the log of moves holds (`moves` is its count now) or the view is new.
+  void SyncView(std::uint64_t moves, bool newView) {
+    const bool everyLone = newView || moves - movesRead > Transform::kMoveLog;
+    if (!everyLone)
+      for (std::uint64_t n = movesRead; n < moves; ++n) MarkMoved(Transform::PhysicsMove(n));
+    movesRead = moves;
+    for (std::size_t i = 0; i < loneViews.size(); ++i) {
+      const LoneView& view = loneViews[i];
+      if (everyLone || loneMoved[i] || !SameOwnNumbers(view))
+        SyncLone(*view.collider, view.body, *view.slot);
+      loneMoved[i] = 0;
+    }
     bodyOrder.clear();
     for (const BodyView& view : bodyViews) SyncBody(*view.body, view.parts, *view.slot);
     for (const WheelView& view : wheelViews) {
@@ -233,6 +260,26 @@ struct PhysicsWorld::Impl {
   }
 
   // ---- scenery and triggers: one solver object per collider
+
+  void MarkMoved(const Transform* moved) {
+    auto below = std::lower_bound(loneChains.begin(), loneChains.end(),
+                                  std::pair<const Transform*, std::size_t>(moved, 0));
+    for (; below != loneChains.end() && below->first == moved; ++below)
+      loneMoved[below->second] = 1;
+  }
+
+  // Whether the collider's centre and size are bit for bit those its entry was placed
+  // with (its trigger flag is the view's own, see ViewCurrent). Any other bits send the
+  // collider through SyncLone, which compares them as numbers.
+  static bool SameOwnNumbers(const LoneView& view) {
+    const Collider::Shape& placed = (*view.slot)->ownShape;
+    const auto same = [](const void* a, const void* b, std::size_t bytes) {
+      return std::memcmp(a, b, bytes) == 0;
+    };
+    if (!same(&view.collider->center, &placed.center, sizeof(Vec3))) return false;
+    return view.size.size() == 3 ? same(view.size.data(), &placed.size, sizeof(Vec3))
+                                 : same(view.size.data(), &placed.size, sizeof(float));
+  }
 
   // Whether `entry` was placed from the transforms and numbers `collider` has now.
   static bool StillPlaced(const LoneEntry& entry, const Collider& collider) {
@@ -590,8 +637,9 @@ void PhysicsWorld::Sync(Scene& scene) {
   // when bodies are written back by a step, which Sync does not do.
   syncedStamp_ = Transform::LatestPhysicsStamp();
   syncedVersion_ = scene.Version();
+  const std::uint64_t moves = Transform::ReadPhysicsMoves();
   if (impl.ViewCurrent(scene)) {
-    impl.SyncView();
+    impl.SyncView(moves, false);
     return;
   }
   for (auto& [body, entry] : impl.bodies) {
@@ -600,7 +648,7 @@ void PhysicsWorld::Sync(Scene& scene) {
   }
   for (auto& [collider, entry] : impl.lones) entry->seen = false;
   impl.MakeView(scene);
-  impl.SyncView();
+  impl.SyncView(moves, true);
   impl.triggerOrder.clear();
   for (const Impl::LoneView& view : impl.loneViews)
     if (view.collider->isTrigger) impl.triggerOrder.push_back(view.slot->get());
