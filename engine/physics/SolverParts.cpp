@@ -4,9 +4,8 @@
 #include <glm/gtc/constants.hpp>
 #include <limits>
 
-#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
-
 #include "engine/physics/BulletConvert.h"
+#include "engine/physics/PieceOverlap.h"
 
 namespace engine::solver {
 namespace {
@@ -98,17 +97,6 @@ Vec3 VelocityBefore(const btCollisionObject* object) {
 
 namespace {
 
-// Whether two convex shapes overlap. Only the distance between them is asked for, never
-// how deep they are in each other, which costs far more. The solver keeps boxes and
-// spheres as a core and a margin around it; the cores closer than both margins overlap.
-bool ConvexOverlap(const btConvexShape& a, const btTransform& at, const btConvexShape& b,
-                   const btTransform& bt) {
-  btGjkEpaSolver2::sResults results;
-  if (!btGjkEpaSolver2::Distance(&a, at, &b, bt, bt.getOrigin() - at.getOrigin(), results))
-    return true;  // the cores themselves overlap
-  return results.distance < a.getMargin() + b.getMargin();
-}
-
 // Whether a piece's bounding box (low..high) comes within a centimetre of another piece's:
 // pieces farther apart cannot overlap, and the exact test costs far more.
 bool BoxesMeet(const btVector3& low, const btVector3& high, const btConvexShape& other,
@@ -178,7 +166,7 @@ void Overlapping(btCollisionWorld& world, btCollisionObject& object, const Rigid
       EachPiece(*other, [&](const btConvexShape& otherShape, const btTransform& otherPose,
                             int part) {
         if (!BoxesMeet(pieceLow, pieceHigh, otherShape, otherPose) ||
-            !ConvexOverlap(shape, pose, otherShape, otherPose))
+            !PiecesOverlap(shape, pose, otherShape, otherPose))
           return;
         Collider* collider = ColliderOf(other, part);
         if (collider && std::find(colliders.begin(), colliders.end(), collider) == colliders.end())
