@@ -332,6 +332,7 @@ struct PhysicsWorld::Impl {
   // looked at as movers instead of stirring the epoch.
   void Place(LoneEntry& entry, const ColliderGeometry& geometry, bool stir = true) {
     if (stir) Stir();
+    ++entry.placements;
     if (!SameSize(entry.geometry, geometry)) {
       entry.shape = MakeShape(geometry);
       entry.solver->setCollisionShape(entry.shape.get());
@@ -755,8 +756,7 @@ const std::vector<std::pair<Collider*, Collider*>>& PhysicsWorld::TriggerOverlap
   for (LoneEntry* trigger : impl.triggerOrder) {
     if (!impl.StillOverlapping(*trigger)) {
       // Colliders of the trigger's own body are left out here already.
-      Overlapping(impl.world, *trigger->solver, trigger->body, trigger->near, trigger->overlapping);
-      trigger->epoch = impl.restEpoch;
+      Overlapping(impl.world, *trigger, impl.restEpoch);
     }
     for (Collider* other : trigger->overlapping) {
       if (&other->Object() == &trigger->collider->Object()) continue;
