@@ -62,7 +62,13 @@ struct PhysicsWorld::Impl {
     Collider* collider;
     Rigidbody* body;
     std::unique_ptr<LoneEntry>* slot;
-    std::span<const float> size;  // the collider's own, compared in place at every sync
+  };
+  // A lone view's own numbers (centre, then size) as last brought in line, beside where
+  // the collider keeps them: every sync compares them in one pass.
+  struct Watch {
+    const Vec3* center;
+    std::span<const float> size;
+    float seen[6];
   };
   struct BodyView {
     Rigidbody* body;
@@ -84,9 +90,10 @@ struct PhysicsWorld::Impl {
   // Each transform on the way from a lone view's object up to its root, with the view's
   // index, sorted: what a moved transform can have moved.
   std::vector<std::pair<const Transform*, std::size_t>> loneChains;
-  std::vector<char> loneMoved;      // per lone view: below a transform set since the last sync
-  std::uint64_t movesRead = 0;      // how many of the transforms' noted moves were looked at
-  std::vector<BodyView> bodyViews;  // in scene order of the bodies
+  std::vector<Watch> watches;           // per lone view
+  std::vector<std::size_t> movedViews;  // below a transform set since the last sync
+  std::uint64_t movesRead = 0;          // how many of the transforms' noted moves were looked at
+  std::vector<BodyView> bodyViews;      // in scene order of the bodies
   std::vector<WheelView> wheelViews;
 
   // Room reused from step to step.
@@ -165,6 +172,7 @@ struct PhysicsWorld::Impl {
     Stir();
     taking.clear();
     loneViews.clear();
+    watches.clear();
     bodyViews.clear();
     wheelViews.clear();
     std::vector<std::pair<Rigidbody*, std::vector<Collider*>>> parts;
@@ -181,7 +189,8 @@ struct PhysicsWorld::Impl {
         held->second.push_back(collider);
         continue;
       }
-      loneViews.push_back({collider, body, &lones[collider], collider->SizeNumbers()});
+      loneViews.push_back({collider, body, &lones[collider]});
+      watches.push_back({&collider->center, collider->SizeNumbers(), {}});
     }
     loneChains.clear();
     for (std::size_t i = 0; i < loneViews.size(); ++i)
@@ -189,7 +198,7 @@ struct PhysicsWorld::Impl {
            object = object->Parent())
         loneChains.emplace_back(&object->GetTransform(), i);
     std::sort(loneChains.begin(), loneChains.end());
-    loneMoved.assign(loneViews.size(), 0);
+
     scene.FindComponents(sceneBodies);
     for (Rigidbody* body : sceneBodies) {
       if (!body->IsActiveAndEnabled()) continue;
@@ -212,15 +221,16 @@ struct PhysicsWorld::Impl {
   // than the log of moves holds (`moves` is its count now) or the view is new.
   void SyncView(std::uint64_t moves, bool newView) {
     const bool everyLone = newView || moves - movesRead > Transform::kMoveLog;
-    if (!everyLone)
+    if (everyLone) {
+      for (std::size_t i = 0; i < loneViews.size(); ++i) SyncLoneView(i);
+    } else {
       for (std::uint64_t n = movesRead; n < moves; ++n) MarkMoved(Transform::PhysicsMove(n));
-    movesRead = moves;
-    for (std::size_t i = 0; i < loneViews.size(); ++i) {
-      const LoneView& view = loneViews[i];
-      if (everyLone || loneMoved[i] || !SameOwnNumbers(view))
-        SyncLone(*view.collider, view.body, *view.slot);
-      loneMoved[i] = 0;
+      for (std::size_t i : movedViews) SyncLoneView(i);
+      for (std::size_t i = 0; i < watches.size(); ++i)
+        if (!SameOwnNumbers(watches[i])) SyncLoneView(i);
     }
+    movedViews.clear();
+    movesRead = moves;
     bodyOrder.clear();
     for (const BodyView& view : bodyViews) SyncBody(*view.body, view.parts, *view.slot);
     for (const WheelView& view : wheelViews) {
@@ -265,20 +275,25 @@ struct PhysicsWorld::Impl {
     auto below = std::lower_bound(loneChains.begin(), loneChains.end(),
                                   std::pair<const Transform*, std::size_t>(moved, 0));
     for (; below != loneChains.end() && below->first == moved; ++below)
-      loneMoved[below->second] = 1;
+      movedViews.push_back(below->second);
   }
 
-  // Whether the collider's centre and size are bit for bit those its entry was placed
-  // with (its trigger flag is the view's own, see ViewCurrent). Any other bits send the
-  // collider through SyncLone, which compares them as numbers.
-  static bool SameOwnNumbers(const LoneView& view) {
-    const Collider::Shape& placed = (*view.slot)->ownShape;
-    const auto same = [](const void* a, const void* b, std::size_t bytes) {
-      return std::memcmp(a, b, bytes) == 0;
-    };
-    if (!same(&view.collider->center, &placed.center, sizeof(Vec3))) return false;
-    return view.size.size() == 3 ? same(view.size.data(), &placed.size, sizeof(Vec3))
-                                 : same(view.size.data(), &placed.size, sizeof(float));
+  void SyncLoneView(std::size_t i) {
+    const LoneView& view = loneViews[i];
+    SyncLone(*view.collider, view.body, *view.slot);
+    Watch& watch = watches[i];
+    std::memcpy(watch.seen, watch.center, sizeof(Vec3));
+    std::memcpy(watch.seen + 3, watch.size.data(), watch.size.size_bytes());
+  }
+
+  // Whether the collider's centre and size are bit for bit those last brought in line
+  // (its trigger flag is the view's own, see ViewCurrent). Other bits send the collider
+  // through SyncLone, which compares them as numbers.
+  static bool SameOwnNumbers(const Watch& watch) {
+    if (std::memcmp(watch.center, watch.seen, sizeof(Vec3)) != 0) return false;
+    return watch.size.size() == 3
+               ? std::memcmp(watch.size.data(), watch.seen + 3, sizeof(Vec3)) == 0
+               : std::memcmp(watch.size.data(), watch.seen + 3, sizeof(float)) == 0;
   }
 
   // Whether `entry` was placed from the transforms and numbers `collider` has now.
