@@ -45,9 +45,12 @@ void Detect(PhysicsWorld& world, Events& events) {
   store.EndRound(events.ended);
 }
 
-void Deliver(const Events& events) {
+// Returns whether any hook was called.
+bool Deliver(const Events& events) {
+  bool called = !events.collisions.empty() || !events.entered.empty();
   for (const PairStore::Pair& pair : events.ended) {
     if (!pair.trigger) continue;
+    called = true;
     DeliverTriggerLeft(*pair.first, *pair.second);
     DeliverTriggerLeft(*pair.second, *pair.first);
   }
@@ -59,6 +62,7 @@ void Deliver(const Events& events) {
     DeliverTriggerEntered(*first, *second);
     DeliverTriggerEntered(*second, *first);
   }
+  return called;
 }
 
 }  // namespace
@@ -75,15 +79,16 @@ void StepPhysics(Scene& scene, float delta) {
     steps = Physics::kMaxStepsPerFrame;
     carry = 0;
   }
+  bool onlyStepped = false;  // nothing ran since the last sync but the world's own step
   for (int i = 0; i < steps; ++i) {
-    // Hooks of the previous step may have moved, switched off or added colliders.
-    world.Sync(scene);
+    // Hooks of the previous step may have moved, switched off, reshaped or added colliders.
+    world.Sync(scene, onlyStepped);
     // An empty world with no pair left to end has nothing to step or report.
     if (world.Empty() && PairStore::Instance().Empty()) continue;
     world.Step(static_cast<float>(Physics::kStep));
     static Events events;
     Detect(world, events);
-    Deliver(events);
+    onlyStepped = !Deliver(events);
   }
   static std::vector<Rigidbody*> bodies;
   scene.FindComponents(bodies, true);

@@ -217,17 +217,19 @@ struct PhysicsWorld::Impl {
 
   // Brings the solver objects of the view in line with the scene. Of the lone colliders,
   // only those whose own numbers changed or that lie below a transform set since the
-  // last sync can have: the others are left as they are, unless more transforms were set
-  // than the log of moves holds (`moves` is its count now) or the view is new.
-  void SyncView(std::uint64_t moves, bool newView) {
+  // last sync can have (only the latter after nothing but a step, `onlyStepped`): the
+  // others are left as they are, unless more transforms were set than the log of moves
+  // holds (`moves` is its count now) or the view is new.
+  void SyncView(std::uint64_t moves, bool newView, bool onlyStepped) {
     const bool everyLone = newView || moves - movesRead > Transform::kMoveLog;
     if (everyLone) {
       for (std::size_t i = 0; i < loneViews.size(); ++i) SyncLoneView(i);
     } else {
       for (std::uint64_t n = movesRead; n < moves; ++n) MarkMoved(Transform::PhysicsMove(n));
       for (std::size_t i : movedViews) SyncLoneView(i);
-      for (std::size_t i = 0; i < watches.size(); ++i)
-        if (!SameOwnNumbers(watches[i])) SyncLoneView(i);
+      if (!onlyStepped)
+        for (std::size_t i = 0; i < watches.size(); ++i)
+          if (!SameOwnNumbers(watches[i])) SyncLoneView(i);
     }
     movedViews.clear();
     movesRead = moves;
@@ -647,7 +649,7 @@ void PhysicsWorld::SyncForQuery(Scene& scene) {
   Sync(scene);
 }
 
-void PhysicsWorld::Sync(Scene& scene) {
+void PhysicsWorld::Sync(Scene& scene, bool onlyStepped) {
   Impl& impl = *impl_;
   // Taken before: syncing itself moves nothing that a query sees, but stamps do change
   // when bodies are written back by a step, which Sync does not do.
@@ -655,7 +657,7 @@ void PhysicsWorld::Sync(Scene& scene) {
   syncedVersion_ = scene.Version();
   const std::uint64_t moves = Transform::ReadPhysicsMoves();
   if (impl.ViewCurrent(scene)) {
-    impl.SyncView(moves, false);
+    impl.SyncView(moves, false, onlyStepped);
     return;
   }
   for (auto& [body, entry] : impl.bodies) {
@@ -664,7 +666,7 @@ void PhysicsWorld::Sync(Scene& scene) {
   }
   for (auto& [collider, entry] : impl.lones) entry->seen = false;
   impl.MakeView(scene);
-  impl.SyncView(moves, true);
+  impl.SyncView(moves, true, onlyStepped);
   impl.triggerOrder.clear();
   for (const Impl::LoneView& view : impl.loneViews)
     if (view.collider->isTrigger) impl.triggerOrder.push_back(view.slot->get());

@@ -150,5 +150,42 @@ TEST_F(FixedColliderTest, AChangeAfterManyStillStepsIsSeenByTheNextQueryAndStep)
   }
 }
 
+// Grows a box when something enters its object's trigger.
+class GrowsOnEnter : public engine::Component {
+ public:
+  explicit GrowsOnEnter(engine::BoxCollider& box) : box_(box) {}
+  void OnTriggerEntered(engine::Collider&) override { box_.size = {1, 1, 9}; }
+
+ private:
+  engine::BoxCollider& box_;
+};
+
+// A frame runs two steps, and between them only the hooks of the first step's events: a
+// collider reshaped by one of them must be seen by the second step of the same frame.
+TEST_F(FixedColliderTest, AColliderReshapedByAHookIsSeenByTheNextStepOfTheFrame) {
+  engine::SceneObject* car = nullptr;
+  Load("Yard", [&](engine::Scene& scene) {
+    car = &scene.CreateRoot("Car");
+    car->GetTransform().SetPosition({-20, 1, 0});
+    car->AddComponent<engine::BoxCollider>().isTrigger = true;
+    auto& gate = scene.CreateRoot("Gate");
+    gate.GetTransform().SetPosition({20, 1, 0});
+    auto& bar = gate.AddComponent<engine::BoxCollider>();
+    auto& zone = scene.CreateRoot("Zone");
+    zone.GetTransform().SetPosition({0, 1, 0});
+    zone.AddComponent<engine::BoxCollider>(Vec3(2, 2, 2)).isTrigger = true;
+    zone.AddComponent<GrowsOnEnter>(bar);
+    auto& far = scene.CreateRoot("FarZone");
+    far.GetTransform().SetPosition({20, 1, 4});
+    far.AddComponent<engine::BoxCollider>(Vec3(2, 2, 2)).isTrigger = true;
+    far.AddComponent<ContactProbe>("far");
+  });
+  Frames(120);
+  EXPECT_THAT(TakeJournal(), IsEmpty());
+  car->GetTransform().SetPosition({0, 1, 0});  // seen by the frame's first step
+  Frames(1);
+  EXPECT_THAT(TakeJournal(), ElementsAre("far.enter:Gate"));
+}
+
 }  // namespace
 }  // namespace test
