@@ -20,6 +20,9 @@ class SolverWorld : public btDiscreteDynamicsWorld {
 
   // The solver's own passes below walk every collision object, scenery included; these
   // keep the bodies apart so they walk only them.
+  void addCollisionObject(btCollisionObject* object, int group = btBroadphaseProxy::StaticFilter,
+                          int mask = btBroadphaseProxy::AllFilter ^
+                                     btBroadphaseProxy::StaticFilter) override;
   void addRigidBody(btRigidBody* body) override;
   void addRigidBody(btRigidBody* body, int group, int mask) override;
   void removeRigidBody(btRigidBody* body) override;
@@ -34,10 +37,16 @@ class SolverWorld : public btDiscreteDynamicsWorld {
   // again, after it has been predicted or integrated anew.
   void predictUnconstraintMotion(btScalar timeStep) override;
   void saveKinematicState(btScalar timeStep) override;
+  // The islands' union of touching bodies. The island manager's own passes give every object
+  // its island tag and walk every object to do so; a static object's tag and companion are
+  // the same in every step (-1 and -2), so they are given once, as it is added.
+  void calculateSimulationIslands() override;
 
  private:
+  // The bodies in the order of the world's objects, which sets the islands' numbering.
+  const std::vector<btRigidBody*>& InWorldOrder();
+
   std::vector<btRigidBody*> bodies_;  // every body in the world, kinematic ones too
-  std::vector<btRigidBody*> awake_;   // room for updateAabbs
 };
 
 }  // namespace engine::solver

@@ -1,4 +1,4 @@
-// The world's own passes over its bodies (bounding boxes, kinematic states, predicted poses)
+// The world's own passes over its bodies (bounding boxes, kinematic states, islands)
 // walk only the bodies, not the scenery: a scene stepped in it and in the solver's stock
 // world must give the same poses, speeds and broadphase boxes, bit for bit, in every step.
 #include <gtest/gtest.h>
