@@ -9,8 +9,8 @@ namespace engine::solver {
 // change nothing: a plane's box meets every part's, so the parts' algorithms are never
 // made or dropped, and while no part's manifold holds a point and every part is clear of
 // its breaking distance, no point is added or refreshed. A car on its wheels is such a
-// pair with the ground in nearly every step, and its parts' tests cost more than the rest
-// of the narrowphase.
+// pair with the ground in nearly every step: its parts' plane tests were a third of the
+// narrowphase.
 bool ClearOfPlane(const btBroadphasePair& pair);
 
 // The dispatcher's own handling of a pair, less the pairs clear of a plane. Installed as

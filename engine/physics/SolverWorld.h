@@ -18,8 +18,9 @@ class SolverWorld : public btDiscreteDynamicsWorld {
   // poses back itself), and the solver's own pass would visit every body for nothing.
   void synchronizeMotionStates() override {}
 
-  // The solver's own passes below walk every collision object, scenery included; these
-  // keep the bodies apart so they walk only them.
+  // The solver's own passes below walk every collision object, scenery included. The world
+  // keeps its bodies apart, and gives a static object its island tag once as it is added,
+  // so that these walk the bodies only.
   void addCollisionObject(btCollisionObject* object, int group = btBroadphaseProxy::StaticFilter,
                           int mask = btBroadphaseProxy::AllFilter ^
                                      btBroadphaseProxy::StaticFilter) override;
