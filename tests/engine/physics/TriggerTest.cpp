@@ -48,6 +48,14 @@ class TriggerTest : public SceneFixture {
     });
   }
   float CarX() const { return car->GetTransform().Position().x; }
+  // The same car body, standing at `at`.
+  void AddCar(engine::Scene& scene, Vec3 at) {
+    car = &scene.CreateRoot("Car");
+    car->GetTransform().SetPosition(at);
+    body = &car->AddComponent<engine::Rigidbody>();
+    body->useGravity = false;  // glides without friction
+    car->AddComponent<engine::BoxCollider>(Vec3(1, 1, 1), Vec3(0, 0.5f, 0));
+  }
 
   engine::SceneObject* car = nullptr;
   engine::SceneObject* line = nullptr;
@@ -321,11 +329,7 @@ TEST_F(TriggerTest, ASleepingPropsTriggerSeesBodiesComeRestAndGo) {
 TEST_F(TriggerTest, ALineOnItsSlabsSeesACarComeAndGoEveryTime) {
   engine::SceneObject* volume = nullptr;
   Load("Street", [&](engine::Scene& scene) {
-    car = &scene.CreateRoot("Car");
-    car->GetTransform().SetPosition({0, 1, 0});
-    body = &car->AddComponent<engine::Rigidbody>();
-    body->useGravity = false;  // glides without friction
-    car->AddComponent<engine::BoxCollider>(Vec3(1, 1, 1), Vec3(0, 0.5f, 0));
+    AddCar(scene, {0, 1, 0});
     car->AddComponent<ContactProbe>("car");
     volume = &scene.CreateRoot("Line");
     volume->GetTransform().SetPosition({5, 0, 0});
@@ -361,11 +365,7 @@ TEST_F(TriggerTest, ALineOnItsSlabsSeesACarComeAndGoEveryTime) {
 // met afresh, though nothing at rest changed.
 TEST_F(TriggerTest, ACarriedTriggerMeetsWhatItPasses) {
   Load("Street", [&](engine::Scene& scene) {
-    car = &scene.CreateRoot("Car");
-    car->GetTransform().SetPosition({0, 1, 0});
-    body = &car->AddComponent<engine::Rigidbody>();
-    body->useGravity = false;  // glides without friction
-    car->AddComponent<engine::BoxCollider>(Vec3(1, 1, 1), Vec3(0, 0.5f, 0));
+    AddCar(scene, {0, 1, 0});
     auto& reach = car->AddChild("Reach");
     reach.AddComponent<engine::SphereCollider>(2.0f).isTrigger = true;
     reach.AddComponent<ContactProbe>("reach");
