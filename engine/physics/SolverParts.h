@@ -37,8 +37,9 @@ inline constexpr float kSleepAngular = 0.05f;
 // A wheel set's rays: they see bodies, scenery and the ground, never their own chassis.
 // The ground is the plane y = 0, met in closed form: most rays end on it, and the
 // solver's own test against an unbounded plane costs more than all the rest.
-// Most steps nothing but the chassis is near the wheels: one look at the broadphase around
-// the chassis, down to the ground, then answers every ray inside that box.
+// One look at the broadphase per step, around the chassis and down to the ground, finds
+// what is near the wheels; a ray inside that box that meets none of their boxes ends on
+// the ground without a walk of the world.
 class ChassisRays : public btVehicleRaycaster {
  public:
   ChassisRays(btDynamicsWorld& world, const btCollisionObject& chassis,
@@ -47,18 +48,23 @@ class ChassisRays : public btVehicleRaycaster {
   void* castRay(const btVector3& from, const btVector3& to,
                 btVehicleRaycasterResult& result) override;
   // Before each step's rays: the chassis and whatever is near it may have moved.
-  void NewStep() { around_ = Around::Unknown; }
+  void NewStep() { looked_ = false; }
 
  private:
-  // Whether the segment lies in the box around the chassis and nothing a ray could meet,
-  // but the chassis, is in the broadphase there.
+  struct Box {
+    btVector3 low, high;
+  };
+  // Whether the segment lies in the box around the chassis and meets the box of nothing a
+  // ray could hit there but the chassis.
   bool NothingToMeet(const btVector3& from, const btVector3& end);
+  void LookAround(const btVector3& from, const btVector3& end);
 
   btDynamicsWorld& world_;
   const btCollisionObject& chassis_;
   const btCollisionObject& ground_;
-  enum class Around { Unknown, Clear, Busy } around_ = Around::Unknown;
-  btVector3 low_, high_;  // the box looked at in this step
+  bool looked_ = false;
+  Box around_;             // the box looked at in this step
+  std::vector<Box> near_;  // the boxes of what was found in it, where they are now
 };
 
 struct VehicleEntry {

@@ -25,42 +25,62 @@ class WheeledBody : public btRaycastVehicle {
   ChassisRays& rays_;
 };
 
-// Room around the box looked at, so that a ray grazing the edge of something's bounding
-// box is never taken for clear.
+// Room around every box, so that a ray grazing the edge of something's bounding box is
+// never taken for clear.
 constexpr btScalar kAroundSlack = 0.05f;
+
+bool Overlap(const btVector3& lowA, const btVector3& highA, const btVector3& lowB,
+             const btVector3& highB) {
+  for (int axis = 0; axis < 3; ++axis)
+    if (highA[axis] < lowB[axis] || highB[axis] < lowA[axis]) return false;
+  return true;
+}
 
 }  // namespace
 
-bool ChassisRays::NothingToMeet(const btVector3& from, const btVector3& end) {
-  if (around_ == Around::Unknown) {
-    chassis_.getCollisionShape()->getAabb(chassis_.getWorldTransform(), low_, high_);
-    low_.setMin(from);
-    low_.setMin(end);
-    high_.setMax(from);
-    high_.setMax(end);
-    // Down to the ground, where the other wheels' rays end too.
-    low_.setY(std::min(low_.y(), btScalar(0)));
-    low_ -= btVector3(kAroundSlack, kAroundSlack, kAroundSlack);
-    high_ += btVector3(kAroundSlack, kAroundSlack, kAroundSlack);
-    struct Anything : btBroadphaseAabbCallback {
-      explicit Anything(const btCollisionObject& chassis) : chassis(chassis) {}
-      const btCollisionObject& chassis;
-      bool found = false;
-      bool process(const btBroadphaseProxy* proxy) override {
-        if (proxy->m_clientObject != &chassis &&
-            (proxy->m_collisionFilterGroup & (kBodies | kScenery)))
-          found = true;
+void ChassisRays::LookAround(const btVector3& from, const btVector3& end) {
+  const btVector3 slack(kAroundSlack, kAroundSlack, kAroundSlack);
+  btVector3 low, high;
+  chassis_.getCollisionShape()->getAabb(chassis_.getWorldTransform(), low, high);
+  low.setMin(from);
+  low.setMin(end);
+  high.setMax(from);
+  high.setMax(end);
+  // Down to the ground, where the other wheels' rays end too.
+  low.setY(std::min(low.y(), btScalar(0)));
+  around_ = {low - slack, high + slack};
+  // The broadphase's boxes of moving bodies are a step old by now; each object's own box
+  // where it is now bounds every point a ray can meet on it.
+  struct Near : btBroadphaseAabbCallback {
+    Near(const btCollisionObject& chassis, std::vector<Box>& boxes, const btVector3& slack)
+        : chassis(chassis), boxes(boxes), slack(slack) {}
+    const btCollisionObject& chassis;
+    std::vector<Box>& boxes;
+    const btVector3& slack;
+    bool process(const btBroadphaseProxy* proxy) override {
+      const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+      if (object == &chassis || !(proxy->m_collisionFilterGroup & (kBodies | kScenery)))
         return true;
-      }
-    } anything(chassis_);
-    world_.getBroadphase()->aabbTest(low_, high_, anything);
-    around_ = anything.found ? Around::Busy : Around::Clear;
-  }
-  if (around_ == Around::Busy) return false;
+      btVector3 low, high;
+      object->getCollisionShape()->getAabb(object->getWorldTransform(), low, high);
+      boxes.push_back({low - slack, high + slack});
+      return true;
+    }
+  } near(chassis_, near_, slack);
+  near_.clear();
+  world_.getBroadphase()->aabbTest(around_.low, around_.high, near);
+  looked_ = true;
+}
+
+bool ChassisRays::NothingToMeet(const btVector3& from, const btVector3& end) {
+  if (!looked_) LookAround(from, end);
+  btVector3 low = from, high = from;
+  low.setMin(end);
+  high.setMax(end);
   for (int axis = 0; axis < 3; ++axis)
-    if (std::min(from[axis], end[axis]) < low_[axis] ||
-        std::max(from[axis], end[axis]) > high_[axis])
-      return false;
+    if (low[axis] < around_.low[axis] || high[axis] > around_.high[axis]) return false;
+  for (const Box& box : near_)
+    if (Overlap(low, high, box.low, box.high)) return false;
   return true;
 }
 

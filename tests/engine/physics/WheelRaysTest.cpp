@@ -1,6 +1,10 @@
-// A car's wheel rays look once per step whether anything but the chassis is near the
-// wheels: something put under a wheel after steps with nothing near must be met at once.
+// A car's wheel rays look once per step for what is near the wheels but the chassis, and
+// a ray that meets none of it ends on the ground: something put under a wheel after steps
+// with nothing near must be met at once, and something near must not hide what lies under
+// another wheel.
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "engine/core/SceneFixture.h"
 #include "engine/physics/BoxCollider.h"
@@ -12,7 +16,52 @@ namespace {
 
 using engine::Vec3;
 
-class WheelRaysTest : public SceneFixture {};
+class WheelRaysTest : public SceneFixture {
+ protected:
+  // A car 4 m long on four wheels, its chassis 0.35 m above its object, settled for half
+  // a second after `around` built what stands near it.
+  engine::VehicleWheels& SettledCar(const std::function<void(engine::Scene&)>& around) {
+    engine::VehicleWheels* wheels = nullptr;
+    Load("Wheels", [&](engine::Scene& built) {
+      auto& car = built.CreateRoot("Car");
+      car.GetTransform().SetPosition({0, 0.1f, 0});
+      car.AddComponent<engine::BoxCollider>(Vec3(1.6f, 0.5f, 4), Vec3(0, 0.6f, 0));
+      car.AddComponent<engine::Rigidbody>().mass = 1000;
+      wheels = &car.AddComponent<engine::VehicleWheels>();
+      for (const Vec3 at : {Vec3(-0.7f, 0.5f, 1.4f), Vec3(0.7f, 0.5f, 1.4f),
+                            Vec3(-0.7f, 0.5f, -1.4f), Vec3(0.7f, 0.5f, -1.4f)})
+        wheels->wheels.push_back({.attachment = at});
+      around(built);
+    });
+    Frames(30);
+    return *wheels;
+  }
+  static void AddBox(engine::Scene& scene, const char* name, Vec3 at, Vec3 size) {
+    auto& box = scene.CreateRoot(name);
+    box.GetTransform().SetPosition(at);
+    box.AddComponent<engine::BoxCollider>(size);
+  }
+};
+
+// Something under the car's middle, below the chassis and clear of every wheel, is near
+// every ray; it must neither stop them nor hide a slab put under one wheel.
+TEST_F(WheelRaysTest, ACrateUnderTheMiddleHidesNoSlabUnderAWheel) {
+  engine::Scene* scene = nullptr;
+  const engine::VehicleWheels& wheels = SettledCar([&](engine::Scene& built) {
+    scene = &built;
+    AddBox(built, "Crate", {0, 0.15f, 0}, {0.6f, 0.3f, 0.6f});
+  });
+  const engine::Wheel& frontLeft = wheels.wheels[0];
+  const engine::Wheel& rearLeft = wheels.wheels[2];
+  for (const engine::Wheel& wheel : wheels.wheels) {
+    EXPECT_TRUE(wheel.grounded);
+    EXPECT_NEAR(wheel.springNow, rearLeft.springNow, 0.02f) << "all four on the ground";
+  }
+
+  AddBox(*scene, "Slab", {-0.7f, 0.05f, 1.4f}, {0.5f, 0.1f, 0.5f});
+  Frames(1);
+  EXPECT_LT(frontLeft.springNow, rearLeft.springNow - 0.05f) << "the slab lifts the front wheel";
+}
 
 TEST_F(WheelRaysTest, ASlabPutUnderOneWheelIsMetInTheNextStep) {
   engine::Scene* scene = nullptr;
