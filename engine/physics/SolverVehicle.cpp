@@ -9,20 +9,41 @@
 namespace engine::solver {
 namespace {
 
-// A resting car sleeps with its body; waking it is the controls' business. Left running,
-// the springs would keep pushing a sleeping body that gravity no longer pulls.
+// A car comes to rest on its springs as any body does, but the solver never sees it: it
+// judges a body by its speed at the end of a step, just after the springs have pushed
+// against the next step's gravity. Judged by its speed before they push, a car still for
+// the solver's time to sleep falls asleep, and its wheels rest with it, keeping what they
+// last found, until the body wakes: driven, pushed or moved. Left running, the springs
+// would keep pushing a sleeping body that gravity no longer pulls.
 class WheeledBody : public btRaycastVehicle {
  public:
   WheeledBody(const btVehicleTuning& tuning, btRigidBody* chassis, ChassisRays& rays)
       : btRaycastVehicle(tuning, chassis, &rays), rays_(rays) {}
   void updateAction(btCollisionWorld* world, btScalar step) override {
-    if (!getRigidBody()->isActive()) return;
+    btRigidBody& chassis = *getRigidBody();
+    if (!chassis.isActive()) {
+      stillFor_ = 0;
+      return;
+    }
+    const bool still = Still(chassis);
     rays_.NewStep();
     btRaycastVehicle::updateAction(world, step);
+    stillFor_ = still ? stillFor_ + step : 0;
+    if (stillFor_ > gDeactivationTime && !gDisableDeactivation &&
+        chassis.getActivationState() != DISABLE_DEACTIVATION)
+      chassis.setActivationState(ISLAND_SLEEPING);
   }
 
  private:
+  static bool Still(const btRigidBody& chassis) {
+    const btScalar linear = chassis.getLinearSleepingThreshold();
+    const btScalar angular = chassis.getAngularSleepingThreshold();
+    return chassis.getLinearVelocity().length2() < linear * linear &&
+           chassis.getAngularVelocity().length2() < angular * angular;
+  }
+
   ChassisRays& rays_;
+  btScalar stillFor_ = 0;  // seconds
 };
 
 // Room around every box, so that a ray grazing the edge of something's bounding box is
