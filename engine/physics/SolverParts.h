@@ -34,12 +34,15 @@ inline constexpr float kFriction = 0.8f;
 inline constexpr float kSleepLinear = 0.05f;
 inline constexpr float kSleepAngular = 0.05f;
 
+struct RayHit;
+
 // A wheel set's rays: they see bodies, scenery and the ground, never their own chassis.
 // The ground is the plane y = 0, met in closed form: most rays end on it, and the
 // solver's own test against an unbounded plane costs more than all the rest.
 // One look at the broadphase per step, around the chassis and down to the ground, finds
-// what is near the wheels; a ray inside that box that meets none of their boxes ends on
-// the ground without a walk of the world.
+// what is near the wheels. A ray inside that box that meets none of their boxes ends on
+// the ground, and one that can meet only a single object, and surely passes through its
+// box, is tested against that object alone; only the rest walk the world.
 class ChassisRays : public btVehicleRaycaster {
  public:
   ChassisRays(btDynamicsWorld& world, const btCollisionObject& chassis,
@@ -54,17 +57,20 @@ class ChassisRays : public btVehicleRaycaster {
   struct Box {
     btVector3 low, high;
   };
-  // Whether the segment lies in the box around the chassis and meets the box of nothing a
-  // ray could hit there but the chassis.
-  bool NothingToMeet(const btVector3& from, const btVector3& end);
+  struct Near {
+    const btCollisionObject* object;
+    Box now;     // its own box where it is now
+    Box walked;  // its box in the broadphase, which the world's walk looks at
+  };
+  std::optional<RayHit> Nearest(const btVector3& from, const btVector3& end);
   void LookAround(const btVector3& from, const btVector3& end);
 
   btDynamicsWorld& world_;
   const btCollisionObject& chassis_;
   const btCollisionObject& ground_;
   bool looked_ = false;
-  Box around_;             // the box looked at in this step
-  std::vector<Box> near_;  // the boxes of what was found in it, where they are now
+  Box around_;              // the box looked at in this step
+  std::vector<Near> near_;  // what was found in it
 };
 
 struct VehicleEntry {

@@ -47,14 +47,60 @@ class WheeledBody : public btRaycastVehicle {
 };
 
 // Room around every box, so that a ray grazing the edge of something's bounding box is
-// never taken for clear.
+// never taken for clear: the solver's ray test may meet a shape a little outside it.
 constexpr btScalar kAroundSlack = 0.05f;
+// How deep inside a box a ray must pass to be sure any walk of the world looks at it.
+constexpr btScalar kSurelyInside = 0.001f;
 
 bool Overlap(const btVector3& lowA, const btVector3& highA, const btVector3& lowB,
              const btVector3& highB) {
   for (int axis = 0; axis < 3; ++axis)
     if (highA[axis] < lowB[axis] || highB[axis] < lowA[axis]) return false;
   return true;
+}
+
+// Whether the segment passes through the box shrunk by kSurelyInside on every side.
+bool PassesInside(const btVector3& from, const btVector3& to, const btVector3& low,
+                  const btVector3& high) {
+  btScalar enter = 0, leave = 1;
+  for (int axis = 0; axis < 3; ++axis) {
+    const btScalar lowSide = low[axis] + kSurelyInside, highSide = high[axis] - kSurelyInside;
+    const btScalar along = to[axis] - from[axis];
+    if (along == 0) {
+      if (from[axis] <= lowSide || from[axis] >= highSide) return false;
+      continue;
+    }
+    btScalar a = (lowSide - from[axis]) / along, b = (highSide - from[axis]) / along;
+    if (a > b) std::swap(a, b);
+    enter = std::max(enter, a);
+    leave = std::min(leave, b);
+    if (enter >= leave) return false;
+  }
+  return true;
+}
+
+// The world's walk tests each object its ray passes near in just this way: alone, the
+// object gives the same hit.
+std::optional<RayHit> NearestRayHitOn(const btCollisionObject& object, const btVector3& from,
+                                      const btVector3& to) {
+  struct Nearest : btCollisionWorld::ClosestRayResultCallback {
+    using ClosestRayResultCallback::ClosestRayResultCallback;
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool inWorld) override {
+      child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+      return ClosestRayResultCallback::addSingleResult(result, inWorld);
+    }
+    int child = -1;  // the part of a body
+  } nearest(from, to);
+  btTransform fromPose, toPose;
+  fromPose.setIdentity();
+  fromPose.setOrigin(from);
+  toPose.setIdentity();
+  toPose.setOrigin(to);
+  btCollisionWorld::rayTestSingle(fromPose, toPose, const_cast<btCollisionObject*>(&object),
+                                  object.getCollisionShape(), object.getWorldTransform(), nearest);
+  if (!nearest.hasHit()) return std::nullopt;
+  return RayHit{&object, nearest.child, FromBt(nearest.m_hitPointWorld),
+                FromBt(nearest.m_hitNormalWorld.normalized()), nearest.m_closestHitFraction};
 }
 
 }  // namespace
@@ -70,39 +116,56 @@ void ChassisRays::LookAround(const btVector3& from, const btVector3& end) {
   // Down to the ground, where the other wheels' rays end too.
   low.setY(std::min(low.y(), btScalar(0)));
   around_ = {low - slack, high + slack};
-  // The broadphase's boxes of moving bodies are a step old by now; each object's own box
-  // where it is now bounds every point a ray can meet on it.
-  struct Near : btBroadphaseAabbCallback {
-    Near(const btCollisionObject& chassis, std::vector<Box>& boxes, const btVector3& slack)
-        : chassis(chassis), boxes(boxes), slack(slack) {}
+  // What a wheel ray may meet, as the world's walk would see it. The broadphase's boxes
+  // of moving bodies are a step old by now; each object's own box where it is now bounds
+  // every point a ray can meet on it.
+  struct Found : btBroadphaseAabbCallback {
+    Found(const btCollisionObject& chassis, std::vector<Near>& near)
+        : chassis(chassis), near(near) {}
     const btCollisionObject& chassis;
-    std::vector<Box>& boxes;
-    const btVector3& slack;
+    std::vector<Near>& near;
     bool process(const btBroadphaseProxy* proxy) override {
       const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-      if (object == &chassis || !(proxy->m_collisionFilterGroup & (kBodies | kScenery)))
+      if (object == &chassis || !(proxy->m_collisionFilterGroup & (kBodies | kScenery)) ||
+          !(proxy->m_collisionFilterMask & kQuery))
         return true;
-      btVector3 low, high;
-      object->getCollisionShape()->getAabb(object->getWorldTransform(), low, high);
-      boxes.push_back({low - slack, high + slack});
+      Near& found = near.emplace_back();
+      found.object = object;
+      object->getCollisionShape()->getAabb(object->getWorldTransform(), found.now.low,
+                                           found.now.high);
+      found.walked = {proxy->m_aabbMin, proxy->m_aabbMax};
       return true;
     }
-  } near(chassis_, near_, slack);
+  } found(chassis_, near_);
   near_.clear();
-  world_.getBroadphase()->aabbTest(around_.low, around_.high, near);
+  world_.getBroadphase()->aabbTest(around_.low, around_.high, found);
   looked_ = true;
 }
 
-bool ChassisRays::NothingToMeet(const btVector3& from, const btVector3& end) {
+std::optional<RayHit> ChassisRays::Nearest(const btVector3& from, const btVector3& end) {
   if (!looked_) LookAround(from, end);
   btVector3 low = from, high = from;
   low.setMin(end);
   high.setMax(end);
+  const auto walk = [&] {
+    return NearestRayHit(world_, FromBt(from), FromBt(end), kBodies | kScenery, &chassis_);
+  };
   for (int axis = 0; axis < 3; ++axis)
-    if (low[axis] < around_.low[axis] || high[axis] > around_.high[axis]) return false;
-  for (const Box& box : near_)
-    if (Overlap(low, high, box.low, box.high)) return false;
-  return true;
+    if (low[axis] < around_.low[axis] || high[axis] > around_.high[axis]) return walk();
+  const btVector3 slack(kAroundSlack, kAroundSlack, kAroundSlack);
+  const Near* only = nullptr;
+  for (const Near& near : near_) {
+    if (!Overlap(low, high, near.now.low - slack, near.now.high + slack)) continue;
+    if (only) return walk();
+    only = &near;
+  }
+  if (!only) return std::nullopt;
+  // A ray near the edge of a box may be met by the solver's test and yet be passed over
+  // by the walk, which looks only at the objects whose boxes it passes through.
+  if (!PassesInside(from, end, only->now.low, only->now.high) ||
+      !PassesInside(from, end, only->walked.low, only->walked.high))
+    return walk();
+  return NearestRayHitOn(*only->object, from, end);
 }
 
 void* ChassisRays::castRay(const btVector3& from, const btVector3& to,
@@ -111,9 +174,7 @@ void* ChassisRays::castRay(const btVector3& from, const btVector3& to,
   const bool crossesGround = from.y() >= 0 && to.y() < 0;
   const btScalar groundFraction = crossesGround ? from.y() / (from.y() - to.y()) : 1;
   const btVector3 end = crossesGround ? from.lerp(to, groundFraction) : to;
-  std::optional<RayHit> hit;
-  if (!NothingToMeet(from, end))
-    hit = NearestRayHit(world_, FromBt(from), FromBt(end), kBodies | kScenery, &chassis_);
+  std::optional<RayHit> hit = Nearest(from, end);
   if (hit) {
     hit->fraction *= groundFraction;
   } else if (crossesGround) {

@@ -37,6 +37,38 @@ TEST_F(WheelRaysTest, ACrateUnderTheMiddleHidesNoSlabUnderAWheel) {
   EXPECT_LT(frontLeft.springNow, rearLeft.springNow - 0.05f) << "the slab lifts the front wheel";
 }
 
+// A ray that may meet two things walks the world for the nearer, whichever was found
+// first; one that may meet one thing is tested against it alone.
+TEST_F(WheelRaysTest, UnderAWheelTheHighestOfWhatLiesThereIsMet) {
+  const struct {
+    const char* name;
+    bool blockFirst;  // the 0.12 m block is built before the 0.06 m slab around it
+    bool slab;
+  } cases[] = {
+      {"a block alone", true, false},
+      {"a block built before the slab", true, true},
+      {"a block built after the slab", false, true},
+  };
+  float blockAlone = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::Scene* scene = nullptr;
+    const engine::VehicleWheels& wheels = SettledCar([&](engine::Scene& built) { scene = &built; });
+    const float onTheGround = wheels.wheels[0].springNow;
+    const auto block = [&] { AddBox(*scene, "Block", {-0.7f, 0.06f, 1.4f}, {0.2f, 0.12f, 0.2f}); };
+    if (c.blockFirst) block();
+    if (c.slab) AddBox(*scene, "Slab", {-0.7f, 0.03f, 1.4f}, {0.5f, 0.06f, 0.5f});
+    if (!c.blockFirst) block();
+    Frames(1);
+    const float spring = wheels.wheels[0].springNow;
+    EXPECT_LT(spring, onTheGround - 0.1f) << "lifted by the block's 0.12 m";
+    if (c.slab)
+      EXPECT_FLOAT_EQ(spring, blockAlone) << "as high as on the block alone";
+    else
+      blockAlone = spring;
+  }
+}
+
 TEST_F(WheelRaysTest, ASlabPutUnderOneWheelIsMetInTheNextStep) {
   engine::Scene* scene = nullptr;
   engine::VehicleWheels* wheels = nullptr;
