@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
+#include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -134,6 +135,7 @@ float CarController::EngineBraking(float speed) const {
 }
 
 void CarController::TurnWheelModels() {
+  const std::uint64_t sceneVersion = Object().GetScene()->Version();
   for (int i = 0; i < kWheelCount; ++i) {
     WheelModel& model = models_[i];
     const engine::Wheel& wheel = wheels_->wheels[i];
@@ -152,13 +154,17 @@ void CarController::TurnWheelModels() {
       model.spring = wheel.springNow;
     }
     model.rolled = wheel.rolledDegrees;
-    TurnShownParts(model);
+    TurnShownParts(model, sceneVersion);
   }
 }
 
 // A wheel carries every rim the shop offers, one of them shown: turning the hidden ones
 // too would cost most of the frame's wheel work.
-void CarController::TurnShownParts(WheelModel& model) {
+void CarController::TurnShownParts(WheelModel& model, std::uint64_t sceneVersion) {
+  // Until the wheel rolls on or a part is shown or hidden, the shown parts are all turned.
+  if (model.rolled == model.shownRolled && sceneVersion == model.shownVersion) return;
+  model.shownRolled = model.rolled;
+  model.shownVersion = sceneVersion;
   const auto& parts = model.parent->Children();
   model.partsRolled.resize(parts.size(), model.rolled);
   // The parts shown all along share one turn.

@@ -5,6 +5,7 @@
 // every frame: throttle forward, brake, reverse once slow, steering of the front wheels,
 // hand-brake on the rear wheels. The wheel models steer, roll and ride their springs with
 // the physics wheels. The garage reads top speed and engine power for its stats display.
+#include <cstdint>
 #include <limits>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
@@ -77,13 +78,16 @@ class CarController : public engine::Component {
     // Degrees each part below the parent has been turned about the axle. Only the parts
     // shown are turned; a part shown again catches up with the wheel in its next frame.
     std::vector<float> partsRolled;
+    // The wheel's roll and the scene's version when the shown parts were last turned.
+    float shownRolled = std::numeric_limits<float>::quiet_NaN();
+    std::uint64_t shownVersion = 0;
   };
 
   void BuildWheels();
   void Drive(const DriveInput& drive, float speed);
   float EngineBraking(float speed) const;
   void TurnWheelModels();
-  static void TurnShownParts(WheelModel& model);
+  static void TurnShownParts(WheelModel& model, std::uint64_t sceneVersion);
 
   engine::Rigidbody* body_ = nullptr;
   engine::VehicleWheels* wheels_ = nullptr;

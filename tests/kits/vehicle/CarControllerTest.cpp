@@ -215,7 +215,13 @@ TEST_F(CarControllerTest, ARimShownAfterRollingTakesTheWheelsTurn) {
   Seconds(0.5f);
   expectTurnedAsTheTyre(laterRim);
 
-  // Shown again, the first catches up as well.
+  // Shown again once the car has stopped, the first catches up as well.
+  Drive(0, 0, 1);
+  Seconds(4);
+  const auto* wheels = car->GetComponent<engine::VehicleWheels>();
+  const float rolled = wheels->wheels[0].rolledDegrees;
+  Frames(1);
+  ASSERT_EQ(wheels->wheels[0].rolledDegrees, rolled) << "at rest";
   laterRim.SetActive(false);
   firstRim.SetActive(true);
   Frames(1);
