@@ -62,6 +62,7 @@ class ChassisRays : public btVehicleRaycaster {
     Box now;     // its own box where it is now
     Box walked;  // its box in the broadphase, which the world's walk looks at
   };
+  // The nearest hit between `from` and `end` of anything but the ground and the chassis.
   std::optional<RayHit> Nearest(const btVector3& from, const btVector3& end);
   void LookAround(const btVector3& from, const btVector3& end);
 

@@ -29,8 +29,7 @@ class WheeledBody : public btRaycastVehicle {
     rays_.NewStep();
     btRaycastVehicle::updateAction(world, step);
     stillFor_ = still ? stillFor_ + step : 0;
-    if (stillFor_ > gDeactivationTime && !gDisableDeactivation &&
-        chassis.getActivationState() != DISABLE_DEACTIVATION)
+    if (stillFor_ > gDeactivationTime && !gDisableDeactivation)
       chassis.setActivationState(ISLAND_SLEEPING);
   }
 
