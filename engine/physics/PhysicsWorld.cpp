@@ -8,6 +8,7 @@
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/QueryBroadphase.h"
 #include "engine/physics/QueryMemo.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SolverParts.h"
@@ -42,7 +43,7 @@ void RestForGood(btCollisionObject& object) {
 struct PhysicsWorld::Impl {
   btDefaultCollisionConfiguration configuration{SmallPools()};
   btCollisionDispatcher dispatcher{&configuration};
-  btDbvtBroadphase broadphase;
+  QueryBroadphase broadphase;
   btSequentialImpulseConstraintSolver constraintSolver;
   SolverWorld world{&dispatcher, &broadphase, &constraintSolver, &configuration};
   btStaticPlaneShape groundShape{{0, 1, 0}, 0};
