@@ -66,21 +66,19 @@ void QueryBroadphase::resetPool(btDispatcher* dispatcher) {
 void QueryBroadphase::Refresh() {
   if (!stale_) return;
   stale_ = false;
-  fixed_.clear();
   unbounded_.clear();
   btAlignedObjectArray<const btDbvtNode*> leaves;
   Gather gather(leaves);
   if (m_sets[FIXED_SET].m_root) btDbvt::enumLeaves(m_sets[FIXED_SET].m_root, gather);
+  std::vector<CellGrid::Box> bounded;
   for (int i = 0; i < leaves.size(); ++i) {
     auto* proxy = static_cast<btDbvtProxy*>(leaves[i]->data);
     if (Unbounded(leaves[i]->volume))
       unbounded_.push_back(proxy);
     else
-      fixed_.insert(leaves[i]->volume, proxy);
+      bounded.push_back({leaves[i]->volume, proxy});
   }
-  // Split at the middle all the way down (the smallest threshold it takes), not by merging
-  // nearest pairs, which costs the cube of the leaves.
-  fixed_.optimizeTopDown(3);
+  fixed_.Build(std::move(bounded));
 }
 
 void QueryBroadphase::rayTest(const btVector3& rayFrom, const btVector3& rayTo,
@@ -91,17 +89,28 @@ void QueryBroadphase::rayTest(const btVector3& rayFrom, const btVector3& rayTo,
   const btDbvt& moving = m_sets[DYNAMIC_SET];
   moving.rayTestInternal(moving.m_root, rayFrom, rayTo, callback.m_rayDirectionInverse,
                          callback.m_signs, callback.m_lambda_max, aabbMin, aabbMax, stack_, leaves);
-  // The unbounded ones are tested as the walk would test a leaf.
-  for (const btDbvtProxy* proxy : unbounded_) {
-    const btVector3 bounds[2] = {proxy->leaf->volume.Mins() - aabbMax,
-                                 proxy->leaf->volume.Maxs() - aabbMin};
+  // Each box is given the walk's own test of a leaf, so the same ones pass.
+  const auto meets = [&](const btDbvtVolume& volume) {
+    const btVector3 bounds[2] = {volume.Mins() - aabbMax, volume.Maxs() - aabbMin};
     btScalar nearest = 1;
-    if (btRayAabb2(rayFrom, callback.m_rayDirectionInverse, callback.m_signs, bounds, nearest, 0,
-                   callback.m_lambda_max))
-      callback.process(proxy);
-  }
-  fixed_.rayTestInternal(fixed_.m_root, rayFrom, rayTo, callback.m_rayDirectionInverse,
-                         callback.m_signs, callback.m_lambda_max, aabbMin, aabbMax, stack_, leaves);
+    return btRayAabb2(rayFrom, callback.m_rayDirectionInverse, callback.m_signs, bounds, nearest, 0,
+                      callback.m_lambda_max);
+  };
+  for (const btDbvtProxy* proxy : unbounded_)
+    if (meets(proxy->leaf->volume)) callback.process(proxy);
+  // The cells under the whole way, the swept box's reach and a centimetre round it, which
+  // is far more than the rounding of the walk's test.
+  const btVector3 direction(1 / callback.m_rayDirectionInverse.x(),
+                            1 / callback.m_rayDirectionInverse.y(),
+                            1 / callback.m_rayDirectionInverse.z());
+  const btVector3 end = rayFrom + direction * callback.m_lambda_max;
+  const btVector3 slack(0.01f, 0.01f, 0.01f);
+  btVector3 low = rayFrom, high = rayFrom;
+  low.setMin(end);
+  high.setMax(end);
+  fixed_.ForEachNear(low + aabbMin - slack, high + aabbMax + slack, [&](const CellGrid::Box& box) {
+    if (meets(box.volume)) callback.process(static_cast<const btBroadphaseProxy*>(box.data));
+  });
 }
 
 void QueryBroadphase::aabbTest(const btVector3& aabbMin, const btVector3& aabbMax,
@@ -112,7 +121,10 @@ void QueryBroadphase::aabbTest(const btVector3& aabbMin, const btVector3& aabbMa
   m_sets[DYNAMIC_SET].collideTV(m_sets[DYNAMIC_SET].m_root, box, leaves);
   for (const btDbvtProxy* proxy : unbounded_)
     if (Intersect(proxy->leaf->volume, box)) callback.process(proxy);
-  fixed_.collideTV(fixed_.m_root, box, leaves);
+  fixed_.ForEachNear(aabbMin, aabbMax, [&](const CellGrid::Box& near) {
+    if (Intersect(near.volume, box))
+      callback.process(static_cast<const btBroadphaseProxy*>(near.data));
+  });
 }
 
 }  // namespace engine::solver

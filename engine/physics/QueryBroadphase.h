@@ -1,15 +1,17 @@
 #pragma once
-// The solver's broadphase with a cheaper walk for rays, box sweeps and box tests. The
+// The solver's broadphase with a cheaper look-up for rays, box sweeps and box tests. The
 // broadphase keeps what has not moved for a while in a fixed tree that it grows one
-// insertion at a time and never balances, and the unbounded ground plane sits in it too:
-// every node above the plane is unbounded, so every walk enters all of them. Queries walk
-// a copy of the fixed tree instead, built balanced from the same leaves without the
-// unbounded ones, which are looked at one by one. The copy is made again only after the
-// fixed tree gained or lost a leaf. Pairs and contacts are left to the broadphase itself.
-// Private to engine/physics.
+// insertion at a time, and the unbounded ground plane sits in it too: every node above the
+// plane is unbounded, so every walk enters all of them and a short ray still tests some
+// thirty nodes. Queries look at the fixed set's leaves filed by the cells of the ground
+// they cover instead, and at the unbounded ones one by one; the moving set is walked as
+// before. The cells are filed again only after the fixed tree gained or lost a leaf. Pairs
+// and contacts are left to the broadphase itself. Private to engine/physics.
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 
 #include <vector>
+
+#include "engine/physics/CellGrid.h"
 
 namespace engine::solver {
 
@@ -33,7 +35,7 @@ class QueryBroadphase : public btDbvtBroadphase {
   bool InFixedSet(const btBroadphaseProxy* proxy) const;
   void Refresh();
 
-  btDbvt fixed_;                                   // the fixed set's bounded leaves, balanced
+  CellGrid fixed_;                                 // the fixed set's bounded leaves
   std::vector<btDbvtProxy*> unbounded_;            // the fixed set's other leaves
   btAlignedObjectArray<const btDbvtNode*> stack_;  // room for the ray walk
   bool stale_ = true;

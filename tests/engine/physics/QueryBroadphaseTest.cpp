@@ -1,6 +1,7 @@
-// Rays, box sweeps and box tests walk a balanced copy of the broadphase's fixed tree, with
-// the unbounded ground looked at apart: they must meet exactly what the broadphase's own
-// walk meets, also after something in the fixed tree was moved, removed or joined it.
+// Rays, box sweeps and box tests look up the broadphase's fixed set by the cells of the
+// ground its boxes cover, with the unbounded ground looked at apart: they must meet exactly
+// what the broadphase's own walk meets, also after something in the fixed set was moved,
+// removed or joined it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -187,7 +188,7 @@ TEST_F(QueryBroadphaseTest, MeetsWhatThePlainBroadphaseMeets) {
   EXPECT_GT(ExpectSameAnswers("settled"), 100);
 }
 
-TEST_F(QueryBroadphaseTest, AFixedBoxMovedOrRemovedAfterTheTreeWasBuiltIsSeen) {
+TEST_F(QueryBroadphaseTest, AFixedBoxMovedOrRemovedAfterTheCellsWereFiledIsSeen) {
   ASSERT_GT(ExpectSameAnswers("before"), 100);
   const Vec3 wheel{-17, 3.5f, -13};  // right above fixed box 0
   ASSERT_EQ(query_.IndexOf(query_.Ray(wheel, wheel - Vec3(0, 0.8f, 0))->object), 0);
