@@ -541,12 +541,19 @@ struct PhysicsWorld::Impl {
 
   // ---- queries, as the solver answers them
 
+  // The solver object of an ignored body, if it has one.
+  const btCollisionObject* SolverOf(const Rigidbody* ignore) const {
+    if (!ignore) return nullptr;
+    const auto body = bodies.find(ignore);
+    return body != bodies.end() ? body->second->solver.get() : nullptr;
+  }
+
   std::optional<RaycastHit> CastRay(const RayQuery& query) const {
     if (glm::length(query.direction) < 1e-9f || !(query.maxDistance > 0)) return std::nullopt;
     const Vec3 direction = glm::normalize(query.direction);
-    const auto hit =
-        NearestRayHit(world, query.origin, query.origin + direction * query.maxDistance,
-                      kBodies | kScenery | (query.hitTriggers ? kTriggers : 0));
+    const auto hit = NearestRayHit(
+        world, query.origin, query.origin + direction * query.maxDistance,
+        kBodies | kScenery | (query.hitTriggers ? kTriggers : 0), SolverOf(query.ignore));
     if (!hit) return std::nullopt;
     Collider* collider = ColliderOf(hit->object, hit->child);
     if (!collider) return std::nullopt;
@@ -555,14 +562,10 @@ struct PhysicsWorld::Impl {
 
   std::optional<RaycastHit> CastBox(const BoxSweep& sweep) const {
     if (glm::length(sweep.direction) < 1e-9f || !(sweep.maxDistance > 0)) return std::nullopt;
-    const btCollisionObject* skip = nullptr;
-    if (sweep.ignore)
-      if (const auto body = bodies.find(sweep.ignore); body != bodies.end())
-        skip = body->second->solver.get();
     const Vec3 direction = glm::normalize(sweep.direction);
-    const auto hit =
-        NearestBoxHit(world, sweep.halfSize, sweep.rotation, sweep.center,
-                      sweep.center + direction * sweep.maxDistance, kBodies | kScenery, skip);
+    const auto hit = NearestBoxHit(world, sweep.halfSize, sweep.rotation, sweep.center,
+                                   sweep.center + direction * sweep.maxDistance, kBodies | kScenery,
+                                   SolverOf(sweep.ignore));
     if (!hit) return std::nullopt;
     Collider* collider = ColliderOf(hit->object, hit->child);
     if (!collider) return std::nullopt;
@@ -727,8 +730,8 @@ const std::vector<std::pair<Collider*, Collider*>>& PhysicsWorld::TriggerOverlap
 }
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance,
-                                                bool hitTriggers) const {
-  const RayQuery query{origin, direction, maxDistance, hitTriggers};
+                                                bool hitTriggers, const Rigidbody* ignore) const {
+  const RayQuery query{origin, direction, maxDistance, hitTriggers, ignore};
   if (const auto* kept = impl_->rays.Find(query, impl_->queryStamp)) return *kept;
   const auto answer = impl_->CastRay(query);
   impl_->rays.Keep(query, impl_->queryStamp, answer);
