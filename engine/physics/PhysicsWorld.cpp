@@ -617,6 +617,7 @@ bool PhysicsWorld::Empty() const {
 
 void PhysicsWorld::Step(float seconds) {
   Impl& impl = *impl_;
+  const bool inLine = syncedStamp_ == Transform::LatestPhysicsStamp();
   for (BodyEntry* entry : impl.bodyOrder) {
     if (entry->kinematic) continue;
     entry->velocityBefore = FromBt(entry->solver->getLinearVelocity());
@@ -661,6 +662,8 @@ void PhysicsWorld::Step(float seconds) {
     entry->stamp = entry->collider->GetTransform().ChainStamp();
     entry->ownShape = entry->collider->OwnShape();
   }
+  // The poses just written back are the solver's own: a query needs no Sync for them.
+  if (inLine) syncedStamp_ = Transform::LatestPhysicsStamp();
 }
 
 const std::vector<PhysicsWorld::Touch>& PhysicsWorld::Touching() {
