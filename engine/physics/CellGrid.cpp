@@ -31,7 +31,7 @@ void CellGrid::Build(std::vector<Box> boxes) {
   columns_ = static_cast<int>((high.x() - low.x()) / cell_) + 1;
   rows_ = static_cast<int>((high.z() - low.z()) / cell_) + 1;
 
-  // Counted first, then filed, so each cell's boxes lie side by side in scene order.
+  // Counted first, then filed, so each cell's boxes lie side by side in the order given.
   first_.assign(static_cast<std::size_t>(columns_ * rows_) + 1, 0);
   const auto eachCell = [&](const Box& box, auto file) {
     for (int z = Row(box.volume.Mins().z()); z <= Row(box.volume.Maxs().z()); ++z)

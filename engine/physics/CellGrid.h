@@ -1,8 +1,8 @@
 #pragma once
 // Boxes filed under the square cells of the ground (x and z) that they cover. Scenes are
 // flat and a query is short next to them: a wheel's ray or a parking sensor's sweep covers
-// one or two cells, and each cell holds a few boxes, where a tree over the same boxes is
-// walked a dozen levels down. Private to engine/physics.
+// one or two cells holding a box or two, where a walk down a balanced tree over the same
+// boxes tests some thirty nodes. Private to engine/physics.
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
 #include <vector>
