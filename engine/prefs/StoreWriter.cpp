@@ -33,6 +33,14 @@ StoreWriter::~StoreWriter() {
 std::optional<std::string> StoreWriter::HandOver(PrefFrameChanges& changes) {
   std::unique_lock lock(mutex_);
   if (!changes.empty() || !failed_.empty()) {
+    if (Behind() >= kMostFramesBehind && writingFrames_ == 0) {
+      // The writer is woken but has not started: it waits for this thread's processor.
+      // Yielding it runs the write at once; blocking would have the writer's wake-up move
+      // this thread to an idle processor, away from the writer, at every such wait.
+      lock.unlock();
+      sched_yield();
+      lock.lock();
+    }
     // A writer still busy takes the queue when its write ends, woken or not.
     wroteOne_.wait(lock, [&] { return Behind() < kMostFramesBehind; });
     if (!changes.empty()) {
