@@ -10,6 +10,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/QueryMemo.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SolverPairs.h"
 #include "engine/physics/SolverParts.h"
 #include "engine/physics/SolverWorld.h"
 #include "engine/physics/VehicleWheels.h"
@@ -104,6 +105,7 @@ struct PhysicsWorld::Impl {
 
   Impl() {
     world.setGravity({0, -Physics::kGravity, 0});
+    dispatcher.setNearCallback(HandlePair);
     // Overlaps are undone by moving the bodies apart, never by pushing them back with
     // speed: a car that hits a wall stops at it instead of bouncing off.
     world.getSolverInfo().m_splitImpulsePenetrationThreshold = 0;
