@@ -16,12 +16,19 @@ ClockTime SplitClock(float secondsLeft) {
   return {minutes, std::max(0.0f, left - static_cast<float>(minutes) * 60)};
 }
 
-std::string FormatClock(float secondsLeft) {
+ClockFace FaceOf(float secondsLeft) {
   const ClockTime time = SplitClock(secondsLeft);
+  return {time.minutes, static_cast<int>(std::floor(time.seconds + kRounding))};
+}
+
+std::string FormatClock(ClockFace face) {
   char text[16];
-  std::snprintf(text, sizeof text, "%02d:%02d", time.minutes,
-                static_cast<int>(std::floor(time.seconds + kRounding)));
+  std::snprintf(text, sizeof text, "%02d:%02d", face.minutes, face.seconds);
   return text;
+}
+
+std::string FormatClock(float secondsLeft) {
+  return FormatClock(FaceOf(secondsLeft));
 }
 
 }  // namespace vehicle

@@ -10,8 +10,17 @@ struct ClockTime {
   float seconds = 0;  // 0 .. below 60, with fraction
 };
 
+// The clock as it reads: equal for two times that show the same text.
+struct ClockFace {
+  int minutes = 0;
+  int seconds = 0;
+  bool operator==(const ClockFace&) const = default;
+};
+
 // Negative time reads as none left.
 ClockTime SplitClock(float secondsLeft);
+ClockFace FaceOf(float secondsLeft);
+std::string FormatClock(ClockFace face);
 // The seconds taken down to whole ones: 89.5 s left shows "01:29".
 std::string FormatClock(float secondsLeft);
 

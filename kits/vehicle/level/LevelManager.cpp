@@ -94,7 +94,13 @@ float LevelManager::SecondsLeft() const {
 }
 
 void LevelManager::ShowClock() {
-  if (clockLabel) clockLabel->text = FormatClock(SecondsLeft());
+  if (!clockLabel) return;
+  // Formatted again only when the reading changes or something else wrote the label.
+  const ClockFace face = FaceOf(SecondsLeft());
+  if (shownFace_ == face && clockLabel->text == shownText_) return;
+  shownFace_ = face;
+  shownText_ = FormatClock(face);
+  clockLabel->text = shownText_;
 }
 
 void LevelManager::WriteHits() {

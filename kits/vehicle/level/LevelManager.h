@@ -8,10 +8,13 @@
 // both are looked for every frame until found, so the
 // manager does not depend on the order in which the scene starts its components.
 #include <map>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/Component.h"
+#include "kits/vehicle/level/ClockText.h"
 
 namespace engine {
 class BoxCollider;
@@ -96,6 +99,8 @@ class LevelManager : public engine::Component {
   ParkingLevel* level_ = nullptr;
   ParkingArea* target_ = nullptr;
   CarController* car_ = nullptr;
+  std::optional<ClockFace> shownFace_;  // what the clock label was last given
+  std::string shownText_;
 };
 
 }  // namespace vehicle

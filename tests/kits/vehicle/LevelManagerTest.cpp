@@ -35,6 +35,15 @@ TEST_F(LevelManagerTest, ClockCountsDownInMinutesAndSecondsAndFailsAtZero) {
   EXPECT_EQ(Preferences::GetInt("TotalFailed"), 1) << "one failure per run";
 }
 
+TEST_F(LevelManagerTest, TheClockLabelIsWrittenAgainWhenSomethingElseChangedIt) {
+  LoadLevel(1);
+  Wait(0.5);
+  ASSERT_EQ(clock->text, "00:59");
+  clock->text = "";
+  Frames(1);
+  EXPECT_EQ(clock->text, "00:59") << "the same reading, but the label no longer shows it";
+}
+
 TEST_F(LevelManagerTest, ClockOfTenMinutesShowsTwoDigitsEachSide) {
   LoadLevel(12);
   EXPECT_EQ(clock->text, "12:00");
