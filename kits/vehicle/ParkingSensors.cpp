@@ -1,5 +1,6 @@
 #include "kits/vehicle/ParkingSensors.h"
 
+#include <cmath>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
@@ -23,19 +24,20 @@ constexpr float kSlabBottom = 0.08f;  // metres above the car's origin (its whee
 
 }  // namespace
 
-std::optional<float> ParkingSensors::GapFrom(const CarController& car, bool front, float range) {
-  const auto* shell = car.GetComponent<engine::BoxCollider>();
-  if (!shell) return std::nullopt;
-  const float top = shell->center.y + shell->size.y / 2;
-  const float end = shell->center.z + (front ? 1 : -1) * (shell->size.z / 2 + kSlabHalfDepth);
+std::optional<float> ParkingSensors::GapFrom(const CarController& car,
+                                             const engine::BoxCollider& shell,
+                                             const engine::Rigidbody* body, bool front,
+                                             float range) {
+  const float top = shell.center.y + shell.size.y / 2;
+  const float end = shell.center.z + (front ? 1 : -1) * (shell.size.z / 2 + kSlabHalfDepth);
   const engine::Transform& frame = car.GetTransform();
   engine::BoxSweep sweep;
-  sweep.center = frame.TransformPoint({shell->center.x, (top + kSlabBottom) / 2, end});
-  sweep.halfSize = {shell->size.x / 2, (top - kSlabBottom) / 2, kSlabHalfDepth};
+  sweep.center = frame.TransformPoint({shell.center.x, (top + kSlabBottom) / 2, end});
+  sweep.halfSize = {shell.size.x / 2, (top - kSlabBottom) / 2, kSlabHalfDepth};
   sweep.rotation = frame.Rotation();
   sweep.direction = frame.Forward() * (front ? 1.0f : -1.0f);
   sweep.maxDistance = range;
-  sweep.ignore = car.GetComponent<engine::Rigidbody>();
+  sweep.ignore = body;
   const auto hit = engine::Physics::BoxCast(sweep);
   if (!hit) return std::nullopt;
   return hit->distance;
@@ -45,8 +47,12 @@ void ParkingSensors::OnFrame() {
   frontGap_ = rearGap_ = soundingGap_ = std::nullopt;
   const CarController* car = FindPlayerCar(*Object().GetScene());
   if (car) {
-    frontGap_ = GapFrom(*car, true, range);
-    rearGap_ = GapFrom(*car, false, range);
+    // Both ends sweep the same shell, so its parts are looked up once.
+    if (const auto* shell = car->GetComponent<engine::BoxCollider>()) {
+      const auto* body = car->GetComponent<engine::Rigidbody>();
+      frontGap_ = GapFrom(*car, *shell, body, true, range);
+      rearGap_ = GapFrom(*car, *shell, body, false, range);
+    }
     if (Reversing(*car))
       soundingGap_ = rearGap_;
     else if (DrivingForward(*car))
@@ -56,13 +62,22 @@ void ParkingSensors::OnFrame() {
   Show(rear, rearGap_);
 }
 
-void ParkingSensors::Show(const SensorDisplay& display, std::optional<float> gap) const {
+void ParkingSensors::Show(SensorDisplay& display, std::optional<float> gap) {
   if (display.label) {
     display.label->Object().SetActive(gap.has_value());
     if (gap) {
-      char text[16];
-      std::snprintf(text, sizeof text, "%.1f m", static_cast<double>(*gap));
-      display.label->text = text;
+      // Ten times a float is exact in a double, and its nearest whole number (rounded as
+      // the text is) is the reading in tenths: formatted again only when it changes or
+      // something else wrote the label. A negative gap ("-0.0") is never kept.
+      const long tenths = std::lrint(10.0 * static_cast<double>(*gap));
+      if (std::signbit(*gap) || display.shownTenths != tenths ||
+          display.label->text != display.shownText) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%.1f m", static_cast<double>(*gap));
+        display.shownTenths = std::signbit(*gap) ? std::nullopt : std::optional<long>(tenths);
+        display.shownText = text;
+        display.label->text = display.shownText;
+      }
     }
   }
   // One arc in the green, two in the yellow, all three in the red.

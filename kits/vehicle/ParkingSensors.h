@@ -8,14 +8,17 @@
 // The sound is the window's (app/audio): SoundingGap() is the gap that beeps, the rear
 // one only while the car reverses, the front one only while it drives forward.
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/Color.h"
 #include "engine/Component.h"
 
 namespace engine {
+class BoxCollider;
 class Image;
 class Label;
+class Rigidbody;
 }  // namespace engine
 
 namespace vehicle {
@@ -25,6 +28,10 @@ class CarController;
 struct SensorDisplay {
   engine::Label* label = nullptr;
   std::vector<engine::Image*> arcs;  // farthest from the car first; lit from the first
+
+  // What the label was last given: the gap in tenths of a metre, and its text.
+  std::optional<long> shownTenths;
+  std::string shownText;
 };
 
 class ParkingSensors : public engine::Component {
@@ -45,13 +52,15 @@ class ParkingSensors : public engine::Component {
   std::optional<float> RearGap() const { return rearGap_; }
   std::optional<float> SoundingGap() const { return soundingGap_; }
 
-  // The gap from one end of `car` to what lies ahead of it (or behind), within `range`.
-  static std::optional<float> GapFrom(const CarController& car, bool front, float range);
+  // The gap from one end of `car`, whose shell and body these are, to what lies ahead of
+  // it (or behind), within `range`.
+  static std::optional<float> GapFrom(const CarController& car, const engine::BoxCollider& shell,
+                                      const engine::Rigidbody* body, bool front, float range);
 
   void Describe(nlohmann::json& out) const override;
 
  private:
-  void Show(const SensorDisplay& display, std::optional<float> gap) const;
+  void Show(SensorDisplay& display, std::optional<float> gap);
 
   std::optional<float> frontGap_, rearGap_, soundingGap_;
 };
