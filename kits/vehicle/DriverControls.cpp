@@ -19,6 +19,8 @@ namespace {
 using engine::Input;
 
 bool AnyKey(std::initializer_list<const char*> keys) {
+  // Most frames hold no key at all, and then there are no names to look up.
+  if (Input::KeysHeld().empty()) return false;
   return std::any_of(keys.begin(), keys.end(), [](const char* key) { return Input::KeyHeld(key); });
 }
 
