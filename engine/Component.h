@@ -1,6 +1,7 @@
 #pragma once
 // A piece of behaviour attached to a scene object. The engine calls its hooks in the
 // order written down in LIFECYCLE.md; a component overrides only the hooks it needs.
+#include <cstdint>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
@@ -13,6 +14,13 @@ class SceneObject;
 class Transform;
 class Collider;
 struct Contact;
+class Component;
+
+template <class T>
+T* ComponentCast(Component* component);
+namespace component_cast {
+std::uint16_t ClassIndexOf(const Component& component);
+}
 
 class Component {
  public:
@@ -68,6 +76,11 @@ class Component {
  private:
   friend class SceneObject;
   friend class Lifecycle;
+  template <class T>
+  friend T* ComponentCast(Component* component);
+  friend std::uint16_t component_cast::ClassIndexOf(const Component& component);
+
+  static constexpr std::uint16_t kNoClassIndex = 0xFFFF;
 
   SceneObject* object_ = nullptr;
   bool enabled_ = true;
@@ -77,6 +90,7 @@ class Component {
   bool destroyed_ = false;
   bool noFrameHook_ = false;  // OnFrame is not overridden
   bool physicsPart_ = false;
+  mutable std::uint16_t classIndex_ = kNoClassIndex;  // see ComponentCast.h
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/ComponentCast.h"
 #include "engine/Transform.h"
 
 namespace engine {
@@ -61,14 +62,14 @@ class SceneObject {
   template <class T>
   T* GetComponent() const {
     for (const auto& component : components_)
-      if (auto* found = dynamic_cast<T*>(component.get())) return found;
+      if (auto* found = ComponentCast<T>(component.get())) return found;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> found;
     for (const auto& component : components_)
-      if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
+      if (auto* typed = ComponentCast<T>(component.get())) found.push_back(typed);
     return found;
   }
   // Depth-first, this object first; inactive objects only when asked for.
@@ -116,7 +117,7 @@ class SceneObject {
   template <class T>
   void CollectBelow(std::vector<T*>& found, bool includeInactive) const {
     for (const auto& component : components_)
-      if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
+      if (auto* typed = ComponentCast<T>(component.get())) found.push_back(typed);
     for (const auto& child : children_)
       if (includeInactive || child->active_) child->CollectBelow(found, includeInactive);
   }
