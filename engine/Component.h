@@ -2,10 +2,12 @@
 // A piece of behaviour attached to a scene object. The engine calls its hooks in the
 // order written down in LIFECYCLE.md; a component overrides only the hooks it needs.
 #include <cstdint>
+#include <new>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 
+#include "engine/BlockPool.h"
 #include "engine/Routine.h"
 
 namespace engine {
@@ -28,6 +30,16 @@ class Component {
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
   virtual ~Component() = default;
+
+  // From the block pool: scenes make and free thousands at every load.
+  static void* operator new(std::size_t size) { return block_pool::Allocate(size); }
+  static void operator delete(void* block, std::size_t size) { block_pool::Free(block, size); }
+  static void* operator new(std::size_t size, std::align_val_t align) {
+    return ::operator new(size, align);
+  }
+  static void operator delete(void* block, std::size_t, std::align_val_t align) {
+    ::operator delete(block, align);
+  }
 
   SceneObject& Object() const { return *object_; }
   Transform& GetTransform() const;
