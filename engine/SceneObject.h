@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/BlockPool.h"
 #include "engine/Component.h"
 #include "engine/ComponentCast.h"
 #include "engine/Transform.h"
@@ -41,7 +42,7 @@ class SceneObject {
   const Transform& GetTransform() const { return transform_; }
 
   SceneObject* Parent() const { return parent_; }
-  const std::vector<std::unique_ptr<SceneObject>>& Children() const { return children_; }
+  const PooledVector<std::unique_ptr<SceneObject>>& Children() const { return children_; }
   SceneObject* Child(std::string_view name) const;
   // A '/'-separated path of child names below this object.
   SceneObject* Find(std::string_view path) const;
@@ -97,7 +98,7 @@ class SceneObject {
       if (T* found = object->GetComponent<T>()) return found;
     return nullptr;
   }
-  const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+  const PooledVector<std::unique_ptr<Component>>& Components() const { return components_; }
 
  private:
   friend class Lifecycle;
@@ -133,8 +134,8 @@ class SceneObject {
   Scene* scene_;
   SceneObject* parent_;
   Transform transform_{*this};
-  std::vector<std::unique_ptr<SceneObject>> children_;
-  std::vector<std::unique_ptr<Component>> components_;
+  PooledVector<std::unique_ptr<SceneObject>> children_;
+  PooledVector<std::unique_ptr<Component>> components_;
 };
 
 }  // namespace engine

@@ -60,5 +60,20 @@ TEST(BlockPoolTest, AFreedBlockIsHandedOutAgainForItsSizeClass) {
   pool::Free(other, 72);
 }
 
+// Vectors regrow through every size class and past the largest; two growing side by side
+// must never be handed each other's blocks.
+TEST(BlockPoolTest, PooledVectorsKeepTheirItemsThroughEveryRegrowth) {
+  engine::PooledVector<std::uint64_t> odd, even;
+  for (std::uint64_t i = 0; i < 300; ++i) {
+    odd.push_back(2 * i + 1);
+    even.push_back(2 * i);
+    if (i % 50 == 49) engine::PooledVector<std::uint64_t>(odd).swap(odd);  // a shrunk copy
+  }
+  for (std::uint64_t i = 0; i < 300; ++i) {
+    ASSERT_EQ(odd[i], 2 * i + 1);
+    ASSERT_EQ(even[i], 2 * i);
+  }
+}
+
 }  // namespace
 }  // namespace test
