@@ -33,25 +33,23 @@ void ExpectSameAsDynamicCast(const std::vector<engine::Component*>& components) 
         << component->TypeName() << " as " << typeid(T).name();
 }
 
-TEST(ComponentCastTest, EveryPairGivesDynamicCastsAnswerInEitherOrder) {
-  engine::SceneObject object("Holder");
-  std::vector<engine::Component*> components{
-      &object.AddComponent<Round>(), &object.AddComponent<Square>(), &object.AddComponent<Plain>(),
-      &object.AddComponent<Knob>(), &object.AddComponent<Round>()};
-  // Forwards, then backwards: an answer kept for the wrong class would show in one order.
+void ExpectEveryTypeAsDynamicCast(const std::vector<engine::Component*>& components) {
   ExpectSameAsDynamicCast<Shape>(components);
   ExpectSameAsDynamicCast<Round>(components);
   ExpectSameAsDynamicCast<Square>(components);
   ExpectSameAsDynamicCast<Plain>(components);
   ExpectSameAsDynamicCast<Knob>(components);
   ExpectSameAsDynamicCast<Clickable>(components);
-  std::vector<engine::Component*> backwards(components.rbegin(), components.rend());
-  ExpectSameAsDynamicCast<Clickable>(backwards);
-  ExpectSameAsDynamicCast<Knob>(backwards);
-  ExpectSameAsDynamicCast<Plain>(backwards);
-  ExpectSameAsDynamicCast<Square>(backwards);
-  ExpectSameAsDynamicCast<Round>(backwards);
-  ExpectSameAsDynamicCast<Shape>(backwards);
+}
+
+TEST(ComponentCastTest, EveryPairGivesDynamicCastsAnswerFirstAndFromTheTable) {
+  engine::SceneObject object("Holder");
+  std::vector<engine::Component*> components{
+      &object.AddComponent<Round>(), &object.AddComponent<Square>(), &object.AddComponent<Plain>(),
+      &object.AddComponent<Knob>(), &object.AddComponent<Round>()};
+  // The first pass fills the table, the second (backwards) is answered from it.
+  ExpectEveryTypeAsDynamicCast(components);
+  ExpectEveryTypeAsDynamicCast({components.rbegin(), components.rend()});
   EXPECT_EQ(engine::ComponentCast<Shape>(nullptr), nullptr);
 }
 
