@@ -71,9 +71,11 @@ class Physics {
   // is seen from the next step on.)
   //
   // The nearest active collider of the active scene hit by the ray within maxDistance;
-  // triggers only when asked for. The ground is not hit, nor a collider the ray starts in.
+  // triggers only when asked for. The ground is not hit, nor a collider the ray starts in,
+  // nor the solid colliders of the ignored body.
   static std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance,
-                                           bool hitTriggers = false);
+                                           bool hitTriggers = false,
+                                           const Rigidbody* ignore = nullptr);
   // The nearest solid collider of the active scene that the swept box meets within its
   // distance; `distance` is how far the box moved before touching it (0 for one it starts
   // in). Never a trigger, nor the ground, nor the ignored body.

@@ -8,8 +8,10 @@
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/QueryBroadphase.h"
 #include "engine/physics/QueryMemo.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SolverPairs.h"
 #include "engine/physics/SolverParts.h"
 #include "engine/physics/SolverWorld.h"
 #include "engine/physics/VehicleWheels.h"
@@ -42,7 +44,7 @@ void RestForGood(btCollisionObject& object) {
 struct PhysicsWorld::Impl {
   btDefaultCollisionConfiguration configuration{SmallPools()};
   btCollisionDispatcher dispatcher{&configuration};
-  btDbvtBroadphase broadphase;
+  QueryBroadphase broadphase;
   btSequentialImpulseConstraintSolver constraintSolver;
   SolverWorld world{&dispatcher, &broadphase, &constraintSolver, &configuration};
   btStaticPlaneShape groundShape{{0, 1, 0}, 0};
@@ -104,6 +106,7 @@ struct PhysicsWorld::Impl {
 
   Impl() {
     world.setGravity({0, -Physics::kGravity, 0});
+    dispatcher.setNearCallback(HandlePair);
     // Overlaps are undone by moving the bodies apart, never by pushing them back with
     // speed: a car that hits a wall stops at it instead of bouncing off.
     world.getSolverInfo().m_splitImpulsePenetrationThreshold = 0;
@@ -540,12 +543,19 @@ struct PhysicsWorld::Impl {
 
   // ---- queries, as the solver answers them
 
+  // The solver object of an ignored body, if it has one.
+  const btCollisionObject* SolverOf(const Rigidbody* ignore) const {
+    if (!ignore) return nullptr;
+    const auto body = bodies.find(ignore);
+    return body != bodies.end() ? body->second->solver.get() : nullptr;
+  }
+
   std::optional<RaycastHit> CastRay(const RayQuery& query) const {
     if (glm::length(query.direction) < 1e-9f || !(query.maxDistance > 0)) return std::nullopt;
     const Vec3 direction = glm::normalize(query.direction);
-    const auto hit =
-        NearestRayHit(world, query.origin, query.origin + direction * query.maxDistance,
-                      kBodies | kScenery | (query.hitTriggers ? kTriggers : 0));
+    const auto hit = NearestRayHit(
+        world, query.origin, query.origin + direction * query.maxDistance,
+        kBodies | kScenery | (query.hitTriggers ? kTriggers : 0), SolverOf(query.ignore));
     if (!hit) return std::nullopt;
     Collider* collider = ColliderOf(hit->object, hit->child);
     if (!collider) return std::nullopt;
@@ -554,14 +564,10 @@ struct PhysicsWorld::Impl {
 
   std::optional<RaycastHit> CastBox(const BoxSweep& sweep) const {
     if (glm::length(sweep.direction) < 1e-9f || !(sweep.maxDistance > 0)) return std::nullopt;
-    const btCollisionObject* skip = nullptr;
-    if (sweep.ignore)
-      if (const auto body = bodies.find(sweep.ignore); body != bodies.end())
-        skip = body->second->solver.get();
     const Vec3 direction = glm::normalize(sweep.direction);
-    const auto hit =
-        NearestBoxHit(world, sweep.halfSize, sweep.rotation, sweep.center,
-                      sweep.center + direction * sweep.maxDistance, kBodies | kScenery, skip);
+    const auto hit = NearestBoxHit(world, sweep.halfSize, sweep.rotation, sweep.center,
+                                   sweep.center + direction * sweep.maxDistance, kBodies | kScenery,
+                                   SolverOf(sweep.ignore));
     if (!hit) return std::nullopt;
     Collider* collider = ColliderOf(hit->object, hit->child);
     if (!collider) return std::nullopt;
@@ -613,6 +619,7 @@ bool PhysicsWorld::Empty() const {
 
 void PhysicsWorld::Step(float seconds) {
   Impl& impl = *impl_;
+  const bool inLine = syncedStamp_ == Transform::LatestPhysicsStamp();
   for (BodyEntry* entry : impl.bodyOrder) {
     if (entry->kinematic) continue;
     entry->velocityBefore = FromBt(entry->solver->getLinearVelocity());
@@ -657,6 +664,8 @@ void PhysicsWorld::Step(float seconds) {
     entry->stamp = entry->collider->GetTransform().ChainStamp();
     entry->ownShape = entry->collider->OwnShape();
   }
+  // The poses just written back are the solver's own: a query needs no Sync for them.
+  if (inLine) syncedStamp_ = Transform::LatestPhysicsStamp();
 }
 
 const std::vector<PhysicsWorld::Touch>& PhysicsWorld::Touching() {
@@ -726,8 +735,8 @@ const std::vector<std::pair<Collider*, Collider*>>& PhysicsWorld::TriggerOverlap
 }
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance,
-                                                bool hitTriggers) const {
-  const RayQuery query{origin, direction, maxDistance, hitTriggers};
+                                                bool hitTriggers, const Rigidbody* ignore) const {
+  const RayQuery query{origin, direction, maxDistance, hitTriggers, ignore};
   if (const auto* kept = impl_->rays.Find(query, impl_->queryStamp)) return *kept;
   const auto answer = impl_->CastRay(query);
   impl_->rays.Keep(query, impl_->queryStamp, answer);

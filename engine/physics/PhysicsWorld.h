@@ -52,7 +52,7 @@ class PhysicsWorld {
   const std::vector<Touch>& Touching();
   const std::vector<std::pair<Collider*, Collider*>>& TriggerOverlaps();
   std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance,
-                                    bool hitTriggers) const;
+                                    bool hitTriggers, const Rigidbody* ignore) const;
   std::optional<RaycastHit> BoxCast(const BoxSweep& sweep) const;
 
   // No collider or body takes part (as of the last Sync): a step would do nothing.

@@ -21,11 +21,13 @@ struct RayQuery {
   Vec3 origin, direction;
   float maxDistance;
   bool hitTriggers;
+  const Rigidbody* ignore;
 };
 
 inline bool Same(const RayQuery& a, const RayQuery& b) {
   return SameBits(a.origin, b.origin) && SameBits(a.direction, b.direction) &&
-         SameBits(a.maxDistance, b.maxDistance) && a.hitTriggers == b.hitTriggers;
+         SameBits(a.maxDistance, b.maxDistance) && a.hitTriggers == b.hitTriggers &&
+         a.ignore == b.ignore;
 }
 
 inline bool Same(const BoxSweep& a, const BoxSweep& b) {

@@ -34,11 +34,15 @@ inline constexpr float kFriction = 0.8f;
 inline constexpr float kSleepLinear = 0.05f;
 inline constexpr float kSleepAngular = 0.05f;
 
+struct RayHit;
+
 // A wheel set's rays: they see bodies, scenery and the ground, never their own chassis.
 // The ground is the plane y = 0, met in closed form: most rays end on it, and the
 // solver's own test against an unbounded plane costs more than all the rest.
-// Most steps nothing but the chassis is near the wheels: one look at the broadphase around
-// the chassis, down to the ground, then answers every ray inside that box.
+// One look at the broadphase per step, around the chassis and down to the ground, finds
+// what is near the wheels. A ray inside that box that meets none of their boxes ends on
+// the ground, and one that can meet only a single object, and surely passes through its
+// box, is tested against that object alone; only the rest walk the world.
 class ChassisRays : public btVehicleRaycaster {
  public:
   ChassisRays(btDynamicsWorld& world, const btCollisionObject& chassis,
@@ -47,18 +51,27 @@ class ChassisRays : public btVehicleRaycaster {
   void* castRay(const btVector3& from, const btVector3& to,
                 btVehicleRaycasterResult& result) override;
   // Before each step's rays: the chassis and whatever is near it may have moved.
-  void NewStep() { around_ = Around::Unknown; }
+  void NewStep() { looked_ = false; }
 
  private:
-  // Whether the segment lies in the box around the chassis and nothing a ray could meet,
-  // but the chassis, is in the broadphase there.
-  bool NothingToMeet(const btVector3& from, const btVector3& end);
+  struct Box {
+    btVector3 low, high;
+  };
+  struct Near {
+    const btCollisionObject* object;
+    Box now;     // its own box where it is now
+    Box walked;  // its box in the broadphase, which the world's walk looks at
+  };
+  // The nearest hit between `from` and `end` of anything but the ground and the chassis.
+  std::optional<RayHit> Nearest(const btVector3& from, const btVector3& end);
+  void LookAround(const btVector3& from, const btVector3& end);
 
   btDynamicsWorld& world_;
   const btCollisionObject& chassis_;
   const btCollisionObject& ground_;
-  enum class Around { Unknown, Clear, Busy } around_ = Around::Unknown;
-  btVector3 low_, high_;  // the box looked at in this step
+  bool looked_ = false;
+  Box around_;              // the box looked at in this step
+  std::vector<Near> near_;  // what was found in it
 };
 
 struct VehicleEntry {

@@ -9,59 +9,162 @@
 namespace engine::solver {
 namespace {
 
-// A resting car sleeps with its body; waking it is the controls' business. Left running,
-// the springs would keep pushing a sleeping body that gravity no longer pulls.
+// A car comes to rest on its springs as any body does, but the solver never sees it: it
+// judges a body by its speed at the end of a step, just after the springs have pushed
+// against the next step's gravity. Judged by its speed before they push, a car still for
+// the solver's time to sleep falls asleep, and its wheels rest with it, keeping what they
+// last found, until the body wakes: driven, pushed or moved. Left running, the springs
+// would keep pushing a sleeping body that gravity no longer pulls.
 class WheeledBody : public btRaycastVehicle {
  public:
   WheeledBody(const btVehicleTuning& tuning, btRigidBody* chassis, ChassisRays& rays)
       : btRaycastVehicle(tuning, chassis, &rays), rays_(rays) {}
   void updateAction(btCollisionWorld* world, btScalar step) override {
-    if (!getRigidBody()->isActive()) return;
+    btRigidBody& chassis = *getRigidBody();
+    if (!chassis.isActive()) {
+      stillFor_ = 0;
+      return;
+    }
+    const bool still = Still(chassis);
     rays_.NewStep();
     btRaycastVehicle::updateAction(world, step);
+    stillFor_ = still ? stillFor_ + step : 0;
+    if (stillFor_ > gDeactivationTime && !gDisableDeactivation)
+      chassis.setActivationState(ISLAND_SLEEPING);
   }
 
  private:
+  static bool Still(const btRigidBody& chassis) {
+    const btScalar linear = chassis.getLinearSleepingThreshold();
+    const btScalar angular = chassis.getAngularSleepingThreshold();
+    return chassis.getLinearVelocity().length2() < linear * linear &&
+           chassis.getAngularVelocity().length2() < angular * angular;
+  }
+
   ChassisRays& rays_;
+  btScalar stillFor_ = 0;  // seconds
 };
 
-// Room around the box looked at, so that a ray grazing the edge of something's bounding
-// box is never taken for clear.
+// Room around every box, so that a ray grazing the edge of something's bounding box is
+// never taken for clear: the solver's ray test may meet a shape a little outside it.
 constexpr btScalar kAroundSlack = 0.05f;
+// How deep inside a box a ray must pass to be sure any walk of the world looks at it.
+constexpr btScalar kSurelyInside = 0.001f;
+
+bool Overlap(const btVector3& lowA, const btVector3& highA, const btVector3& lowB,
+             const btVector3& highB) {
+  for (int axis = 0; axis < 3; ++axis)
+    if (highA[axis] < lowB[axis] || highB[axis] < lowA[axis]) return false;
+  return true;
+}
+
+// Whether the segment passes through the box shrunk by kSurelyInside on every side.
+bool PassesInside(const btVector3& from, const btVector3& to, const btVector3& low,
+                  const btVector3& high) {
+  btScalar enter = 0, leave = 1;
+  for (int axis = 0; axis < 3; ++axis) {
+    const btScalar lowSide = low[axis] + kSurelyInside, highSide = high[axis] - kSurelyInside;
+    const btScalar along = to[axis] - from[axis];
+    if (along == 0) {
+      if (from[axis] <= lowSide || from[axis] >= highSide) return false;
+      continue;
+    }
+    btScalar a = (lowSide - from[axis]) / along, b = (highSide - from[axis]) / along;
+    if (a > b) std::swap(a, b);
+    enter = std::max(enter, a);
+    leave = std::min(leave, b);
+    if (enter >= leave) return false;
+  }
+  return true;
+}
+
+// The world's walk tests each object its ray passes near in just this way: alone, the
+// object gives the same hit.
+std::optional<RayHit> NearestRayHitOn(const btCollisionObject& object, const btVector3& from,
+                                      const btVector3& to) {
+  struct Nearest : btCollisionWorld::ClosestRayResultCallback {
+    using ClosestRayResultCallback::ClosestRayResultCallback;
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool inWorld) override {
+      child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+      return ClosestRayResultCallback::addSingleResult(result, inWorld);
+    }
+    int child = -1;  // the part of a body
+  } nearest(from, to);
+  btTransform fromPose, toPose;
+  fromPose.setIdentity();
+  fromPose.setOrigin(from);
+  toPose.setIdentity();
+  toPose.setOrigin(to);
+  btCollisionWorld::rayTestSingle(fromPose, toPose, const_cast<btCollisionObject*>(&object),
+                                  object.getCollisionShape(), object.getWorldTransform(), nearest);
+  if (!nearest.hasHit()) return std::nullopt;
+  return RayHit{&object, nearest.child, FromBt(nearest.m_hitPointWorld),
+                FromBt(nearest.m_hitNormalWorld.normalized()), nearest.m_closestHitFraction};
+}
 
 }  // namespace
 
-bool ChassisRays::NothingToMeet(const btVector3& from, const btVector3& end) {
-  if (around_ == Around::Unknown) {
-    chassis_.getCollisionShape()->getAabb(chassis_.getWorldTransform(), low_, high_);
-    low_.setMin(from);
-    low_.setMin(end);
-    high_.setMax(from);
-    high_.setMax(end);
-    // Down to the ground, where the other wheels' rays end too.
-    low_.setY(std::min(low_.y(), btScalar(0)));
-    low_ -= btVector3(kAroundSlack, kAroundSlack, kAroundSlack);
-    high_ += btVector3(kAroundSlack, kAroundSlack, kAroundSlack);
-    struct Anything : btBroadphaseAabbCallback {
-      explicit Anything(const btCollisionObject& chassis) : chassis(chassis) {}
-      const btCollisionObject& chassis;
-      bool found = false;
-      bool process(const btBroadphaseProxy* proxy) override {
-        if (proxy->m_clientObject != &chassis &&
-            (proxy->m_collisionFilterGroup & (kBodies | kScenery)))
-          found = true;
+void ChassisRays::LookAround(const btVector3& from, const btVector3& end) {
+  const btVector3 slack(kAroundSlack, kAroundSlack, kAroundSlack);
+  btVector3 low, high;
+  chassis_.getCollisionShape()->getAabb(chassis_.getWorldTransform(), low, high);
+  low.setMin(from);
+  low.setMin(end);
+  high.setMax(from);
+  high.setMax(end);
+  // Down to the ground, where the other wheels' rays end too.
+  low.setY(std::min(low.y(), btScalar(0)));
+  around_ = {low - slack, high + slack};
+  // What a wheel ray may meet, as the world's walk would see it. The broadphase's boxes
+  // of moving bodies are a step old by now; each object's own box where it is now bounds
+  // every point a ray can meet on it.
+  struct Found : btBroadphaseAabbCallback {
+    Found(const btCollisionObject& chassis, std::vector<Near>& near)
+        : chassis(chassis), near(near) {}
+    const btCollisionObject& chassis;
+    std::vector<Near>& near;
+    bool process(const btBroadphaseProxy* proxy) override {
+      const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+      if (object == &chassis || !(proxy->m_collisionFilterGroup & (kBodies | kScenery)) ||
+          !(proxy->m_collisionFilterMask & kQuery))
         return true;
-      }
-    } anything(chassis_);
-    world_.getBroadphase()->aabbTest(low_, high_, anything);
-    around_ = anything.found ? Around::Busy : Around::Clear;
-  }
-  if (around_ == Around::Busy) return false;
+      Near& found = near.emplace_back();
+      found.object = object;
+      object->getCollisionShape()->getAabb(object->getWorldTransform(), found.now.low,
+                                           found.now.high);
+      found.walked = {proxy->m_aabbMin, proxy->m_aabbMax};
+      return true;
+    }
+  } found(chassis_, near_);
+  near_.clear();
+  world_.getBroadphase()->aabbTest(around_.low, around_.high, found);
+  looked_ = true;
+}
+
+std::optional<RayHit> ChassisRays::Nearest(const btVector3& from, const btVector3& end) {
+  if (!looked_) LookAround(from, end);
+  btVector3 low = from, high = from;
+  low.setMin(end);
+  high.setMax(end);
+  const auto walk = [&] {
+    return NearestRayHit(world_, FromBt(from), FromBt(end), kBodies | kScenery, &chassis_);
+  };
   for (int axis = 0; axis < 3; ++axis)
-    if (std::min(from[axis], end[axis]) < low_[axis] ||
-        std::max(from[axis], end[axis]) > high_[axis])
-      return false;
-  return true;
+    if (low[axis] < around_.low[axis] || high[axis] > around_.high[axis]) return walk();
+  const btVector3 slack(kAroundSlack, kAroundSlack, kAroundSlack);
+  const Near* only = nullptr;
+  for (const Near& near : near_) {
+    if (!Overlap(low, high, near.now.low - slack, near.now.high + slack)) continue;
+    if (only) return walk();
+    only = &near;
+  }
+  if (!only) return std::nullopt;
+  // A ray near the edge of a box may be met by the solver's test and yet be passed over
+  // by the walk, which looks only at the objects whose boxes it passes through.
+  if (!PassesInside(from, end, only->now.low, only->now.high) ||
+      !PassesInside(from, end, only->walked.low, only->walked.high))
+    return walk();
+  return NearestRayHitOn(*only->object, from, end);
 }
 
 void* ChassisRays::castRay(const btVector3& from, const btVector3& to,
@@ -70,9 +173,7 @@ void* ChassisRays::castRay(const btVector3& from, const btVector3& to,
   const bool crossesGround = from.y() >= 0 && to.y() < 0;
   const btScalar groundFraction = crossesGround ? from.y() / (from.y() - to.y()) : 1;
   const btVector3 end = crossesGround ? from.lerp(to, groundFraction) : to;
-  std::optional<RayHit> hit;
-  if (!NothingToMeet(from, end))
-    hit = NearestRayHit(world_, FromBt(from), FromBt(end), kBodies | kScenery, &chassis_);
+  std::optional<RayHit> hit = Nearest(from, end);
   if (hit) {
     hit->fraction *= groundFraction;
   } else if (crossesGround) {

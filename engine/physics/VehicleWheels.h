@@ -4,7 +4,8 @@
 // each wheel's steering, drive and brake before a frame; the physics step reports back
 // whether the wheel touches the ground, how far it has rolled and its spring's length.
 // Wheels are built when the body first steps with them and rebuilt when their layout
-// changes; they rest while the body is kinematic.
+// changes; they rest while the body is kinematic. A car at rest falls asleep as any body
+// does, its wheels keeping what they last reported, until it is driven, pushed or moved.
 #include <vector>
 
 #include "engine/Component.h"

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
+#include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -48,8 +49,10 @@ void CarController::BeforeFirstFrame() {
   }
   for (int i = 0; i < kWheelCount; ++i) {
     engine::SceneObject& parent = *group->Children()[i];
-    models_.push_back(
-        {&parent, parent.GetTransform().LocalPosition(), parent.GetTransform().LocalRotation()});
+    models_.push_back({.parent = &parent,
+                       .restPosition = parent.GetTransform().LocalPosition(),
+                       .restRotation = parent.GetTransform().LocalRotation(),
+                       .partsRolled = std::vector<float>(parent.Children().size(), 0.0f)});
   }
   BuildWheels();
 }
@@ -132,23 +135,52 @@ float CarController::EngineBraking(float speed) const {
 }
 
 void CarController::TurnWheelModels() {
+  const std::uint64_t sceneVersion = Object().GetScene()->Version();
   for (int i = 0; i < kWheelCount; ++i) {
     WheelModel& model = models_[i];
     const engine::Wheel& wheel = wheels_->wheels[i];
     engine::Transform& parent = model.parent->GetTransform();
-    if (i < 2) parent.SetLocalRotation(model.restRotation * engine::QuatFromEuler({0, steer_, 0}));
+    // Set only when changed: setting a transform makes everything below it place again.
+    if (i < 2 && !(steer_ == model.steered)) {
+      parent.SetLocalRotation(model.restRotation * engine::QuatFromEuler({0, steer_, 0}));
+      model.steered = steer_;
+    }
     // A spring squeezed more than at rest lifts the wheel towards the body, one let out
     // lowers it (the wheel group is unturned in the car). Before the first step there is
     // no spring length yet.
-    if (wheel.springNow > 0)
+    if (wheel.springNow > 0 && !(wheel.springNow == model.spring)) {
       parent.SetLocalPosition(model.restPosition +
                               engine::Vec3(0, wheel.springLength - sag_ - wheel.springNow, 0));
-    const float roll = wheel.rolledDegrees - model.rolled;
+      model.spring = wheel.springNow;
+    }
     model.rolled = wheel.rolledDegrees;
+    TurnShownParts(model, sceneVersion);
+  }
+}
+
+// A wheel carries every rim the shop offers, one of them shown: turning the hidden ones
+// too would cost most of the frame's wheel work.
+void CarController::TurnShownParts(WheelModel& model, std::uint64_t sceneVersion) {
+  // Until the wheel rolls on or a part is shown or hidden, the shown parts are all turned.
+  if (model.rolled == model.shownRolled && sceneVersion == model.shownVersion) return;
+  model.shownRolled = model.rolled;
+  model.shownVersion = sceneVersion;
+  const auto& parts = model.parent->Children();
+  model.partsRolled.resize(parts.size(), model.rolled);
+  // The parts shown all along share one turn.
+  float sharedRoll = 0;
+  engine::Quat sharedSpin{1, 0, 0, 0};
+  for (size_t j = 0; j < parts.size(); ++j) {
+    if (!parts[j]->ActiveSelf()) continue;
+    const float roll = model.rolled - model.partsRolled[j];
+    model.partsRolled[j] = model.rolled;
     if (roll == 0) continue;
-    const engine::Quat spin = glm::angleAxis(glm::radians(roll), engine::Vec3(1, 0, 0));
-    for (const auto& part : model.parent->Children())
-      part->GetTransform().SetLocalRotation(part->GetTransform().LocalRotation() * spin);
+    if (roll != sharedRoll) {
+      sharedRoll = roll;
+      sharedSpin = glm::angleAxis(glm::radians(roll), engine::Vec3(1, 0, 0));
+    }
+    engine::Transform& part = parts[j]->GetTransform();
+    part.SetLocalRotation(part.LocalRotation() * sharedSpin);
   }
 }
 

@@ -5,6 +5,8 @@
 // every frame: throttle forward, brake, reverse once slow, steering of the front wheels,
 // hand-brake on the rear wheels. The wheel models steer, roll and ride their springs with
 // the physics wheels. The garage reads top speed and engine power for its stats display.
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <vector>
@@ -68,13 +70,24 @@ class CarController : public engine::Component {
     engine::SceneObject* parent;
     engine::Vec3 restPosition;  // the parent's own local position, springs at rest
     engine::Quat restRotation;  // and local rotation, before steering
-    float rolled = 0;           // degrees the model has been turned about its axle
+    float rolled = 0;           // degrees the wheel had rolled at the last frame
+    // What the parent was last set for (none yet): the steering's degrees and the
+    // spring's length.
+    float steered = std::numeric_limits<float>::quiet_NaN();
+    float spring = std::numeric_limits<float>::quiet_NaN();
+    // Degrees each part below the parent has been turned about the axle. Only the parts
+    // shown are turned; a part shown again catches up with the wheel in its next frame.
+    std::vector<float> partsRolled;
+    // The wheel's roll and the scene's version when the shown parts were last turned.
+    float shownRolled = std::numeric_limits<float>::quiet_NaN();
+    std::uint64_t shownVersion = 0;
   };
 
   void BuildWheels();
   void Drive(const DriveInput& drive, float speed);
   float EngineBraking(float speed) const;
   void TurnWheelModels();
+  static void TurnShownParts(WheelModel& model, std::uint64_t sceneVersion);
 
   engine::Rigidbody* body_ = nullptr;
   engine::VehicleWheels* wheels_ = nullptr;

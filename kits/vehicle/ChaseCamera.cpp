@@ -120,7 +120,9 @@ void ChaseCamera::Chase(const engine::Transform& car) {
   Vec3 position = spot;
   if (placed_) position = camera.Position() + (spot - camera.Position()) * Ease();
   // Looking from the car out to the camera, the first thing in the way that is not the
-  // car itself decides how far out the camera may be.
+  // car itself decides how far out the camera may be. The ray passes through the car's
+  // body; anything else on the car is stepped past.
+  const auto* body = target_->GetComponent<engine::Rigidbody>();
   const Vec3 out = position - focus;
   float reach = glm::length(out);
   if (reach > 1e-3f) {
@@ -128,7 +130,7 @@ void ChaseCamera::Chase(const engine::Transform& car) {
     Vec3 from = focus;
     float left = reach;
     while (left > 0) {
-      const auto hit = engine::Physics::Raycast(from, direction, left);
+      const auto hit = engine::Physics::Raycast(from, direction, left, false, body);
       if (!hit) break;
       if (!PartOf(*hit->collider, *target_)) {
         reach = std::max(0.0f, glm::length(hit->point - focus) - wallMargin);

@@ -10,6 +10,7 @@
 #include "engine/core/SceneFixture.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace test {
@@ -125,6 +126,40 @@ TEST_F(QueryViewTest, MovesAreSeenOnceTheMovedObjectCarriesACollider) {
   EXPECT_NEAR(distance(), 6, 1e-3f) << "the holder now carries the wall";
   hud->GetTransform().SetPosition({0, 0, 0});
   EXPECT_NEAR(distance(), 6, 1e-3f);
+}
+
+// A step leaves the world in line with the poses it wrote back, so the query after it need
+// not bring the world in line; but not when something was moved before the step and after
+// the world was last brought in line.
+TEST_F(QueryViewTest, AfterAStepQueriesSeeTheStepsPosesAndAnyMoveBeforeIt) {
+  engine::SceneObject* wall = nullptr;
+  engine::SceneObject* crate = nullptr;
+  engine::Scene& scene = Load("Steps", [&](engine::Scene& built) {
+    wall = &built.CreateRoot("Wall");
+    wall->GetTransform().SetPosition({0, 1, 10.5f});
+    wall->AddComponent<engine::BoxCollider>(Vec3(4, 2, 1));
+    crate = &built.CreateRoot("Crate");
+    crate->GetTransform().SetPosition({5, 3, 0});
+    crate->AddComponent<engine::BoxCollider>(Vec3(1, 1, 1));
+    crate->AddComponent<engine::Rigidbody>();
+  });
+  const auto below = [](float x) {
+    const auto hit = Physics::Raycast({x, 20, 0}, {0, -1, 0}, 100);
+    return hit ? 20 - hit->distance : -1;
+  };
+  for (int frame = 0; frame < 10; ++frame) {
+    Frames(1);
+    // The falling crate's top, as the step left it.
+    EXPECT_NEAR(below(5), crate->GetTransform().Position().y + 0.5f, 1e-4f) << frame;
+  }
+
+  engine::PhysicsWorld& world = scene.Physics();
+  world.Sync(scene);
+  wall->GetTransform().SetPosition({0, 1, 6.5f});
+  world.Step(static_cast<float>(Physics::kStep));
+  const auto hit = Physics::Raycast({0, 1, 0}, {0, 0, 1}, 100);
+  ASSERT_TRUE(hit.has_value());
+  EXPECT_NEAR(hit->distance, 6, 1e-4f) << "the wall moved between the sync and the step";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/core/SceneFixture.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 
 namespace test {
@@ -61,6 +62,48 @@ TEST_F(RaycastTest, HitsTheNearestSolidColliderAlongTheRay) {
     EXPECT_NEAR(glm::length(hit->point - (c.origin + glm::normalize(c.direction) * c.distance)), 0,
                 1e-4f);
     EXPECT_LT(glm::dot(hit->normal, c.direction), 0) << "the normal faces the ray";
+  }
+}
+
+TEST_F(RaycastTest, PassesThroughTheSolidCollidersOfTheIgnoredBody) {
+  engine::Rigidbody* car = nullptr;
+  engine::Rigidbody* other = nullptr;
+  Load("Street", [&](engine::Scene& scene) {
+    const auto body = [&](const char* name, float z) {
+      auto& object = scene.CreateRoot(name);
+      object.GetTransform().SetPosition({0, 1, z});
+      object.AddComponent<engine::BoxCollider>(Vec3(2, 2, 2));
+      auto& part = object.AddChild("Roof");  // a second part of the same body
+      part.GetTransform().SetLocalPosition({0, 1.5f, 0});
+      part.AddComponent<engine::BoxCollider>(Vec3(1, 1, 1));
+      auto& rigidbody = object.AddComponent<engine::Rigidbody>();
+      rigidbody.isKinematic = true;
+      return &rigidbody;
+    };
+    car = body("Car", 3);
+    other = body("Other", 12);
+    auto& wall = scene.CreateRoot("Wall");
+    wall.GetTransform().SetPosition({0, 1, 20});
+    wall.AddComponent<engine::BoxCollider>(Vec3(10, 2, 1));
+  });
+  struct Case {
+    Vec3 origin;
+    const engine::Rigidbody* ignore;
+    const char* hit;
+    float distance;
+  };
+  // The same rays asked again with another body ignored: a kept answer must not serve.
+  const Case cases[] = {
+      {{0, 1, 0}, nullptr, "Car", 2},     {{0, 1, 0}, car, "Other", 11},
+      {{0, 1, 0}, other, "Car", 2},       {{0, 1, 0}, nullptr, "Car", 2},
+      {{0, 2.5f, 0}, car, "Roof", 11.5f}, {{0, 2.5f, 0}, other, "Roof", 2.5f},
+      {{0, 1, 3}, car, "Other", 8},  // from inside the ignored body
+  };
+  for (const Case& c : cases) {
+    const auto hit = Physics::Raycast(c.origin, {0, 0, 1}, 100, false, c.ignore);
+    ASSERT_TRUE(hit.has_value()) << c.hit;
+    EXPECT_EQ(hit->collider->Object().Name(), c.hit) << c.origin.y << " " << c.distance;
+    EXPECT_NEAR(hit->distance, c.distance, 1e-4f) << c.hit;
   }
 }
 

@@ -185,6 +185,49 @@ TEST_F(CarControllerTest, WheelModelsRollWithTheCarAndKeepTheirCamber) {
   EXPECT_NEAR(std::abs(axis.x), 1, 1e-3f) << "about its own axle";
 }
 
+// A wheel carries every rim of the shop, one shown. A rim shown after the car has rolled
+// must sit turned as the tyre is, and roll on with it.
+TEST_F(CarControllerTest, ARimShownAfterRollingTakesTheWheelsTurn) {
+  engine::SceneObject& wheel = Wheel(0);
+  const auto& parts = wheel.Children();
+  ASSERT_GT(parts.size(), 3u);
+  engine::SceneObject& tyre = *parts[0];
+  engine::SceneObject& firstRim = *parts[1];
+  engine::SceneObject& laterRim = *parts[3];
+  ASSERT_FALSE(laterRim.ActiveSelf());
+  // Where each turns a spoke pointing up.
+  const auto spoke = [](const engine::SceneObject& part) {
+    return part.GetTransform().LocalRotation() * Vec3(0, 1, 0);
+  };
+  const auto expectTurnedAsTheTyre = [&](const engine::SceneObject& part) {
+    EXPECT_LT(glm::length(spoke(part) - spoke(tyre)), 1e-4f) << part.Name();
+  };
+  Drive(1);
+  Seconds(1);
+  ASSERT_GT(glm::length(spoke(tyre) - Vec3(0, 1, 0)), 0.1f) << "it rolled";
+  expectTurnedAsTheTyre(firstRim);
+
+  // As the rim shop swaps them, between two frames.
+  firstRim.SetActive(false);
+  laterRim.SetActive(true);
+  Frames(1);
+  expectTurnedAsTheTyre(laterRim);
+  Seconds(0.5f);
+  expectTurnedAsTheTyre(laterRim);
+
+  // Shown again once the car has stopped, the first catches up as well.
+  Drive(0, 0, 1);
+  Seconds(4);
+  const auto* wheels = car->GetComponent<engine::VehicleWheels>();
+  const float rolled = wheels->wheels[0].rolledDegrees;
+  Frames(1);
+  ASSERT_EQ(wheels->wheels[0].rolledDegrees, rolled) << "at rest";
+  laterRim.SetActive(false);
+  firstRim.SetActive(true);
+  Frames(1);
+  expectTurnedAsTheTyre(firstRim);
+}
+
 TEST_F(CarControllerTest, FreezingHoldsTheCarWhereItIs) {
   Drive(1);
   Seconds(3);
