@@ -13,9 +13,10 @@ StoreWriter::StoreWriter(Write write) : write_(std::move(write)) {}
 
 StoreWriter::~StoreWriter() = default;
 
-std::optional<std::string> StoreWriter::HandOver(PrefChanges changes) {
+std::optional<std::string> StoreWriter::HandOver(PrefFrameChanges& changes) {
   if (changes.empty() && failed_.empty()) return lastFailure_;
-  PrefChanges batch = JoinChanges(std::exchange(failed_, {}), std::move(changes));
+  PrefChanges batch = std::exchange(failed_, {});
+  JoinChanges(batch, changes);
   lastFailure_ = write_(batch);
   if (lastFailure_)
     failed_ = std::move(batch);
