@@ -85,6 +85,14 @@ bool Transform::CarriesPhysicsParts() const {
   return carries_;
 }
 
+void Transform::NoteIfPhysics() {
+  if (!CarriesPhysicsParts()) return;
+  lastPhysicsStamp_ = stamp_;
+  if (lastNoted_ == this) return;
+  lastNoted_ = this;
+  moveLog_[physicsMoves_++ % kMoveLog] = this;
+}
+
 std::uint64_t Transform::ChainStamp() const {
   std::uint64_t highest = stamp_;
   for (const Transform* parent = ParentOf(owner_); parent; parent = ParentOf(parent->owner_))

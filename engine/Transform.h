@@ -2,6 +2,7 @@
 // Position, rotation and scale of a scene object relative to its parent. Left-handed,
 // y up, z forward. Euler angles are degrees (pitch x, yaw y, roll z), applied roll, then
 // pitch, then yaw, so pitch p and yaw a turn forward into (sin a cos p, -sin p, cos a cos p).
+#include <array>
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -73,17 +74,35 @@ class Transform {
   // The newest stamp of a transform with a collider, body or wheel set on its object or
   // below: while it stays, nothing the physics holds has been moved by its owner.
   static std::uint64_t LatestPhysicsStamp() { return lastPhysicsStamp_; }
+  // The transforms with a collider, body or wheel set on their object or below, in the
+  // order they were set: the n-th noted (counted from the start) stays readable until
+  // kMoveLog more have been noted. One set again with nothing read in between is noted
+  // once. The physics world reads them to look only at what lies below a moved transform;
+  // the addresses are only compared, never followed, as one may have been freed since.
+  static constexpr std::uint64_t kMoveLog = 64;
+  // How many have been noted so far; the next one set, even the last one again, is noted.
+  static std::uint64_t ReadPhysicsMoves() {
+    lastNoted_ = nullptr;
+    return physicsMoves_;
+  }
+  static const Transform* PhysicsMove(std::uint64_t n) { return moveLog_[n % kMoveLog]; }
 
  private:
   void Touched() {
     stamp_ = ++lastStamp_;
-    if (CarriesPhysicsParts()) lastPhysicsStamp_ = stamp_;
+    NoteIfPhysics();
   }
+  // Takes the stamp down as the latest physics stamp and notes the move, when the object
+  // carries physics parts.
+  void NoteIfPhysics();
   // Looked up again whenever the scene's physics version changed; true outside a scene.
   bool CarriesPhysicsParts() const;
 
   static inline std::uint64_t lastStamp_ = 0;
   static inline std::uint64_t lastPhysicsStamp_ = 0;
+  static inline std::array<const Transform*, kMoveLog> moveLog_{};
+  static inline std::uint64_t physicsMoves_ = 0;
+  static inline const Transform* lastNoted_ = nullptr;
   mutable std::uint64_t carriesVersion_ = 0;  // the physics version `carries_` was found at
   mutable bool carries_ = true;
   mutable glm::mat4 world_{1};

@@ -13,6 +13,7 @@ class BoxCollider : public Collider {
 
   ColliderGeometry Geometry() const override;
   Shape OwnShape() const override { return {center, size}; }
+  std::span<const float> SizeNumbers() const override { return {&size.x, 3}; }
   void Describe(nlohmann::json& out) const override;
 };
 

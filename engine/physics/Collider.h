@@ -2,6 +2,8 @@
 // A solid or trigger volume on a scene object. It belongs to the nearest active
 // Rigidbody on its object or an ancestor, or to none (static scenery). The rules of
 // contacts and triggers are written down in Physics.h.
+#include <span>
+
 #include "engine/Component.h"
 
 namespace engine {
@@ -41,6 +43,9 @@ class Collider : public Component {
     bool operator==(const Shape&) const = default;
   };
   virtual Shape OwnShape() const = 0;
+  // Where the collider keeps the numbers of its own size (a box's three, a sphere's
+  // radius), in the order OwnShape gives them: a watcher compares them in place.
+  virtual std::span<const float> SizeNumbers() const = 0;
   // The nearest active and enabled body on this object or above; nullptr for none.
   Rigidbody* AttachedRigidbody() const;
 

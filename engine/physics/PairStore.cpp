@@ -40,21 +40,20 @@ PairStore::Key PairStore::KeyOf(const Collider& a, const Collider& b) {
   return std::less<const Collider*>()(&a, &b) ? Key{&a, &b} : Key{&b, &a};
 }
 
-bool PairStore::Contains(Collider& a, Collider& b) const {
-  const Key key = KeyOf(a, b);
-  const auto found = std::lower_bound(
-      pairs_.begin(), pairs_.end(), key,
-      [](const Entry& entry, const Key& wanted) { return KeyLess(entry.key, wanted); });
-  return found != pairs_.end() && found->key == key;
-}
-
-void PairStore::Add(Collider& a, Collider& b, bool trigger) {
+bool PairStore::Keep(Collider& a, Collider& b, bool trigger) {
   const Key key = KeyOf(a, b);
   const auto at = std::lower_bound(
       pairs_.begin(), pairs_.end(), key,
       [](const Entry& entry, const Key& wanted) { return KeyLess(entry.key, wanted); });
-  if (at != pairs_.end() && at->key == key) return;
-  pairs_.insert(at, Entry{key, &a, &b, trigger, nextSerial_++});
+  const bool held = at != pairs_.end() && at->key == key;
+  if (held && at->round == round_) return false;
+  ++keptThisRound_;
+  if (held) {
+    at->round = round_;
+    return false;
+  }
+  pairs_.insert(at, Entry{key, &a, &b, trigger, nextSerial_++, round_});
+  return true;
 }
 
 void PairStore::InBeginOrder(std::vector<Entry>& entries, std::vector<Pair>& pairs) {
@@ -64,16 +63,14 @@ void PairStore::InBeginOrder(std::vector<Entry>& entries, std::vector<Pair>& pai
   for (const Entry& entry : entries) pairs.push_back({entry.first, entry.second, entry.trigger});
 }
 
-void PairStore::KeepOnly(const std::vector<std::pair<Collider*, Collider*>>& kept,
-                         std::vector<Pair>& ended) {
-  keep_.clear();
-  for (const auto& [a, b] : kept) keep_.push_back(KeyOf(*a, *b));
-  std::sort(keep_.begin(), keep_.end(), KeyLess);
+void PairStore::EndRound(std::vector<Pair>& ended) {
   ended_.clear();
-  MoveOut(pairs_, ended_, [&](const Entry& entry) {
-    return !std::binary_search(keep_.begin(), keep_.end(), entry.key, KeyLess);
-  });
+  // Most steps every pair held was found again.
+  if (keptThisRound_ < pairs_.size())
+    MoveOut(pairs_, ended_, [&](const Entry& entry) { return entry.round != round_; });
   InBeginOrder(ended_, ended);
+  ++round_;
+  keptThisRound_ = 0;
 }
 
 std::vector<PairStore::Pair> PairStore::RemoveAll(const Collider& collider) {
@@ -81,6 +78,8 @@ std::vector<PairStore::Pair> PairStore::RemoveAll(const Collider& collider) {
   MoveOut(pairs_, removed, [&](const Entry& entry) {
     return entry.key.first == &collider || entry.key.second == &collider;
   });
+  for (const Entry& entry : removed)
+    if (entry.round == round_) --keptThisRound_;
   std::vector<Pair> pairs;
   InBeginOrder(removed, pairs);
   return pairs;

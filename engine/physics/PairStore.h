@@ -20,11 +20,13 @@ class PairStore {
 
   static PairStore& Instance();
 
-  bool Contains(Collider& a, Collider& b) const;
-  void Add(Collider& a, Collider& b, bool trigger);
-  // Removes every pair not in `kept` and puts them in `ended`, oldest first. Both lists
-  // keep their capacity, so a step that changes nothing allocates nothing.
-  void KeepOnly(const std::vector<std::pair<Collider*, Collider*>>& kept, std::vector<Pair>& ended);
+  // Notes the pair as found in this round of a step's pairs, adding it if it is new
+  // (then true); a pair already held keeps its `trigger` flag.
+  bool Keep(Collider& a, Collider& b, bool trigger);
+  // Ends the round: removes every pair not kept since the last round ended and puts them
+  // in `ended`, oldest first. Both lists keep their capacity, so a step that changes
+  // nothing allocates nothing.
+  void EndRound(std::vector<Pair>& ended);
   // Removes the pairs of `collider` and returns them, oldest first.
   std::vector<Pair> RemoveAll(const Collider& collider);
   bool Empty() const { return pairs_.empty(); }
@@ -37,14 +39,16 @@ class PairStore {
     Collider* second;
     bool trigger;
     std::uint64_t serial;  // begin order, so events do not depend on addresses
+    std::uint64_t round;   // the latest round it was kept in
   };
   static Key KeyOf(const Collider& a, const Collider& b);
   static void InBeginOrder(std::vector<Entry>& entries, std::vector<Pair>& pairs);
 
   std::vector<Entry> pairs_;  // sorted by key
-  std::vector<Key> keep_;     // KeepOnly's sorted keys
-  std::vector<Entry> ended_;  // KeepOnly's removed entries
+  std::vector<Entry> ended_;  // EndRound's removed entries
   std::uint64_t nextSerial_ = 0;
+  std::uint64_t round_ = 1;
+  std::size_t keptThisRound_ = 0;  // distinct pairs kept in this round
 };
 
 }  // namespace engine

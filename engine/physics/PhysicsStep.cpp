@@ -20,7 +20,6 @@ struct Events {
   std::vector<std::pair<Contact, Contact>> collisions;  // for the first side, the second
   std::vector<std::pair<Collider*, Collider*>> entered;
   std::vector<PairStore::Pair> ended;
-  std::vector<std::pair<Collider*, Collider*>> current;  // every pair found this step
 };
 
 Contact ContactFor(Collider& self, Collider& other, Vec3 point, Vec3 normalTowardsSelf,
@@ -33,30 +32,25 @@ void Detect(PhysicsWorld& world, Events& events) {
   PairStore& store = PairStore::Instance();
   events.collisions.clear();
   events.entered.clear();
-  std::vector<std::pair<Collider*, Collider*>>& current = events.current;
-  current.clear();
   for (const PhysicsWorld::Touch& touch : world.Touching()) {
-    current.emplace_back(touch.first, touch.second);
-    if (store.Contains(*touch.first, *touch.second)) continue;
-    store.Add(*touch.first, *touch.second, false);
+    if (!store.Keep(*touch.first, *touch.second, false)) continue;
     events.collisions.emplace_back(
         ContactFor(*touch.first, *touch.second, touch.point, touch.normal, touch.velocityFirst,
                    touch.velocitySecond),
         ContactFor(*touch.second, *touch.first, touch.point, -touch.normal, touch.velocitySecond,
                    touch.velocityFirst));
   }
-  for (const auto& [first, second] : world.TriggerOverlaps()) {
-    current.emplace_back(first, second);
-    if (store.Contains(*first, *second)) continue;
-    store.Add(*first, *second, true);
-    events.entered.emplace_back(first, second);
-  }
-  store.KeepOnly(current, events.ended);
+  for (const auto& [first, second] : world.TriggerOverlaps())
+    if (store.Keep(*first, *second, true)) events.entered.emplace_back(first, second);
+  store.EndRound(events.ended);
 }
 
-void Deliver(const Events& events) {
+// Returns whether any hook was called.
+bool Deliver(const Events& events) {
+  bool called = !events.collisions.empty() || !events.entered.empty();
   for (const PairStore::Pair& pair : events.ended) {
     if (!pair.trigger) continue;
+    called = true;
     DeliverTriggerLeft(*pair.first, *pair.second);
     DeliverTriggerLeft(*pair.second, *pair.first);
   }
@@ -68,6 +62,7 @@ void Deliver(const Events& events) {
     DeliverTriggerEntered(*first, *second);
     DeliverTriggerEntered(*second, *first);
   }
+  return called;
 }
 
 }  // namespace
@@ -84,15 +79,16 @@ void StepPhysics(Scene& scene, float delta) {
     steps = Physics::kMaxStepsPerFrame;
     carry = 0;
   }
+  bool onlyStepped = false;  // nothing ran since the last sync but the world's own step
   for (int i = 0; i < steps; ++i) {
-    // Hooks of the previous step may have moved, switched off or added colliders.
-    world.Sync(scene);
+    // Hooks of the previous step may have moved, switched off, reshaped or added colliders.
+    world.Sync(scene, onlyStepped);
     // An empty world with no pair left to end has nothing to step or report.
     if (world.Empty() && PairStore::Instance().Empty()) continue;
     world.Step(static_cast<float>(Physics::kStep));
     static Events events;
     Detect(world, events);
-    Deliver(events);
+    onlyStepped = !Deliver(events);
   }
   static std::vector<Rigidbody*> bodies;
   scene.FindComponents(bodies, true);

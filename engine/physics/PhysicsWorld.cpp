@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <map>
+#include <span>
 
 #include "engine/Scene.h"
 #include "engine/physics/BulletConvert.h"
@@ -63,6 +65,13 @@ struct PhysicsWorld::Impl {
     Rigidbody* body;
     std::unique_ptr<LoneEntry>* slot;
   };
+  // A lone view's own numbers (centre, then size) as last brought in line, beside where
+  // the collider keeps them: every sync compares them in one pass.
+  struct Watch {
+    const Vec3* center;
+    std::span<const float> size;
+    float seen[6];
+  };
   struct BodyView {
     Rigidbody* body;
     std::vector<Collider*> parts;  // in scene order
@@ -80,7 +89,13 @@ struct PhysicsWorld::Impl {
   std::uint64_t viewVersion = 0;
   std::vector<Taking> taking;  // every active, enabled collider in scene order
   std::vector<LoneView> loneViews;
-  std::vector<BodyView> bodyViews;  // in scene order of the bodies
+  // Each transform on the way from a lone view's object up to its root, with the view's
+  // index, sorted: what a moved transform can have moved.
+  std::vector<std::pair<const Transform*, std::size_t>> loneChains;
+  std::vector<Watch> watches;           // per lone view
+  std::vector<std::size_t> movedViews;  // below a transform set since the last sync
+  std::uint64_t movesRead = 0;          // how many of the transforms' noted moves were looked at
+  std::vector<BodyView> bodyViews;      // in scene order of the bodies
   std::vector<WheelView> wheelViews;
 
   // Room reused from step to step.
@@ -160,6 +175,7 @@ struct PhysicsWorld::Impl {
     Stir();
     taking.clear();
     loneViews.clear();
+    watches.clear();
     bodyViews.clear();
     wheelViews.clear();
     std::vector<std::pair<Rigidbody*, std::vector<Collider*>>> parts;
@@ -177,7 +193,15 @@ struct PhysicsWorld::Impl {
         continue;
       }
       loneViews.push_back({collider, body, &lones[collider]});
+      watches.push_back({&collider->center, collider->SizeNumbers(), {}});
     }
+    loneChains.clear();
+    for (std::size_t i = 0; i < loneViews.size(); ++i)
+      for (const SceneObject* object = &loneViews[i].collider->Object(); object;
+           object = object->Parent())
+        loneChains.emplace_back(&object->GetTransform(), i);
+    std::sort(loneChains.begin(), loneChains.end());
+
     scene.FindComponents(sceneBodies);
     for (Rigidbody* body : sceneBodies) {
       if (!body->IsActiveAndEnabled()) continue;
@@ -194,9 +218,24 @@ struct PhysicsWorld::Impl {
     viewValid = true;
   }
 
-  // Brings the solver objects of the view in line with the scene.
-  void SyncView() {
-    for (const LoneView& view : loneViews) SyncLone(*view.collider, view.body, *view.slot);
+  // Brings the solver objects of the view in line with the scene. Of the lone colliders,
+  // only those whose own numbers changed or that lie below a transform set since the
+  // last sync can have (only the latter after nothing but a step, `onlyStepped`): the
+  // others are left as they are, unless more transforms were set than the log of moves
+  // holds (`moves` is its count now) or the view is new.
+  void SyncView(std::uint64_t moves, bool newView, bool onlyStepped) {
+    const bool everyLone = newView || moves - movesRead > Transform::kMoveLog;
+    if (everyLone) {
+      for (std::size_t i = 0; i < loneViews.size(); ++i) SyncLoneView(i);
+    } else {
+      for (std::uint64_t n = movesRead; n < moves; ++n) MarkMoved(Transform::PhysicsMove(n));
+      for (std::size_t i : movedViews) SyncLoneView(i);
+      if (!onlyStepped)
+        for (std::size_t i = 0; i < watches.size(); ++i)
+          if (!SameOwnNumbers(watches[i])) SyncLoneView(i);
+    }
+    movedViews.clear();
+    movesRead = moves;
     bodyOrder.clear();
     for (const BodyView& view : bodyViews) SyncBody(*view.body, view.parts, *view.slot);
     for (const WheelView& view : wheelViews) {
@@ -236,6 +275,31 @@ struct PhysicsWorld::Impl {
   }
 
   // ---- scenery and triggers: one solver object per collider
+
+  void MarkMoved(const Transform* moved) {
+    auto below = std::lower_bound(loneChains.begin(), loneChains.end(),
+                                  std::pair<const Transform*, std::size_t>(moved, 0));
+    for (; below != loneChains.end() && below->first == moved; ++below)
+      movedViews.push_back(below->second);
+  }
+
+  void SyncLoneView(std::size_t i) {
+    const LoneView& view = loneViews[i];
+    SyncLone(*view.collider, view.body, *view.slot);
+    Watch& watch = watches[i];
+    std::memcpy(watch.seen, watch.center, sizeof(Vec3));
+    std::memcpy(watch.seen + 3, watch.size.data(), watch.size.size_bytes());
+  }
+
+  // Whether the collider's centre and size are bit for bit those last brought in line
+  // (its trigger flag is the view's own, see ViewCurrent). Other bits send the collider
+  // through SyncLone, which compares them as numbers.
+  static bool SameOwnNumbers(const Watch& watch) {
+    if (std::memcmp(watch.center, watch.seen, sizeof(Vec3)) != 0) return false;
+    return watch.size.size() == 3
+               ? std::memcmp(watch.size.data(), watch.seen + 3, sizeof(Vec3)) == 0
+               : std::memcmp(watch.size.data(), watch.seen + 3, sizeof(float)) == 0;
+  }
 
   // Whether `entry` was placed from the transforms and numbers `collider` has now.
   static bool StillPlaced(const LoneEntry& entry, const Collider& collider) {
@@ -288,6 +352,7 @@ struct PhysicsWorld::Impl {
   // looked at as movers instead of stirring the epoch.
   void Place(LoneEntry& entry, const ColliderGeometry& geometry, bool stir = true) {
     if (stir) Stir();
+    ++entry.placements;
     if (!SameSize(entry.geometry, geometry)) {
       entry.shape = MakeShape(geometry);
       entry.solver->setCollisionShape(entry.shape.get());
@@ -590,14 +655,15 @@ void PhysicsWorld::SyncForQuery(Scene& scene) {
   Sync(scene);
 }
 
-void PhysicsWorld::Sync(Scene& scene) {
+void PhysicsWorld::Sync(Scene& scene, bool onlyStepped) {
   Impl& impl = *impl_;
   // Taken before: syncing itself moves nothing that a query sees, but stamps do change
   // when bodies are written back by a step, which Sync does not do.
   syncedStamp_ = Transform::LatestPhysicsStamp();
   syncedVersion_ = scene.Version();
+  const std::uint64_t moves = Transform::ReadPhysicsMoves();
   if (impl.ViewCurrent(scene)) {
-    impl.SyncView();
+    impl.SyncView(moves, false, onlyStepped);
     return;
   }
   for (auto& [body, entry] : impl.bodies) {
@@ -606,7 +672,7 @@ void PhysicsWorld::Sync(Scene& scene) {
   }
   for (auto& [collider, entry] : impl.lones) entry->seen = false;
   impl.MakeView(scene);
-  impl.SyncView();
+  impl.SyncView(moves, true, onlyStepped);
   impl.triggerOrder.clear();
   for (const Impl::LoneView& view : impl.loneViews)
     if (view.collider->isTrigger) impl.triggerOrder.push_back(view.slot->get());
@@ -716,8 +782,7 @@ const std::vector<std::pair<Collider*, Collider*>>& PhysicsWorld::TriggerOverlap
   for (LoneEntry* trigger : impl.triggerOrder) {
     if (!impl.StillOverlapping(*trigger)) {
       // Colliders of the trigger's own body are left out here already.
-      Overlapping(impl.world, *trigger->solver, trigger->body, trigger->near, trigger->overlapping);
-      trigger->epoch = impl.restEpoch;
+      Overlapping(impl.world, *trigger, impl.restEpoch);
     }
     for (Collider* other : trigger->overlapping) {
       if (&other->Object() == &trigger->collider->Object()) continue;

@@ -39,7 +39,9 @@ class PhysicsWorld {
   // bodies and wheel sets; teleports bodies whose objects were moved by their owners.
   // Which colliders, bodies and wheel sets take part is looked up again only when the
   // scene's physics version changed (or a collider became or stopped being a trigger).
-  void Sync(Scene& scene);
+  // `onlyStepped`: nothing but this world's step ran since the last Sync (no hook, no game
+  // code), so no collider's own numbers can have changed; only what moved is looked at.
+  void Sync(Scene& scene, bool onlyStepped = false);
   // Sync for a query: nothing to do while no transform that carries a physics part has
   // been set and the scene's version has stayed since the last Sync, as between two
   // queries of one component or with only the camera moved in between.

@@ -1,12 +1,12 @@
 #include "engine/physics/SolverParts.h"
 
 #include <algorithm>
+#include <cstring>
 #include <glm/gtc/constants.hpp>
 #include <limits>
 
-#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
-
 #include "engine/physics/BulletConvert.h"
+#include "engine/physics/PieceOverlap.h"
 
 namespace engine::solver {
 namespace {
@@ -98,17 +98,6 @@ Vec3 VelocityBefore(const btCollisionObject* object) {
 
 namespace {
 
-// Whether two convex shapes overlap. Only the distance between them is asked for, never
-// how deep they are in each other, which costs far more. The solver keeps boxes and
-// spheres as a core and a margin around it; the cores closer than both margins overlap.
-bool ConvexOverlap(const btConvexShape& a, const btTransform& at, const btConvexShape& b,
-                   const btTransform& bt) {
-  btGjkEpaSolver2::sResults results;
-  if (!btGjkEpaSolver2::Distance(&a, at, &b, bt, bt.getOrigin() - at.getOrigin(), results))
-    return true;  // the cores themselves overlap
-  return results.distance < a.getMargin() + b.getMargin();
-}
-
 // Whether a piece's bounding box (low..high) comes within a centimetre of another piece's:
 // pieces farther apart cannot overlap, and the exact test costs far more.
 bool BoxesMeet(const btVector3& low, const btVector3& high, const btConvexShape& other,
@@ -148,8 +137,24 @@ void EachPiece(const btCollisionObject& object, Visit visit) {
 
 }  // namespace
 
-void Overlapping(btCollisionWorld& world, btCollisionObject& object, const Rigidbody* ownBody,
-                 std::vector<const btCollisionObject*>& near, std::vector<Collider*>& colliders) {
+namespace {
+
+// How a solver object is placed now, for telling whether a kept answer still holds: a
+// lone object is only ever moved or reshaped by Place, which counts; a body's parts are
+// rebuilt only with a new rest epoch, so its pose is what moves.
+std::uint64_t PlacementsOf(const btCollisionObject& object) {
+  return object.getUserIndex() == kLoneTag
+             ? static_cast<const LoneEntry*>(object.getUserPointer())->placements
+             : 0;
+}
+
+bool SamePose(const btTransform& a, const btTransform& b) {
+  return std::memcmp(&a, &b, sizeof(btTransform)) == 0;
+}
+
+}  // namespace
+
+void Overlapping(btCollisionWorld& world, LoneEntry& trigger, std::uint64_t epoch) {
   struct Near : btBroadphaseAabbCallback {
     Near(std::vector<const btCollisionObject*>& objects, const btCollisionObject& object,
          const Rigidbody* ownBody)
@@ -164,21 +169,49 @@ void Overlapping(btCollisionWorld& world, btCollisionObject& object, const Rigid
         objects.push_back(other);
       return true;
     }
-  } found(near, object, ownBody);
-  near.clear();
+  };
+  const btCollisionObject& object = *trigger.solver;
+  Near found(trigger.near, object, trigger.body);
+  trigger.near.clear();
   btVector3 low, high;
   object.getCollisionShape()->getAabb(object.getWorldTransform(), low, high);
   world.getBroadphase()->aabbTest(low, high, found);
 
+  if (trigger.epoch != epoch || trigger.answersPlacements != trigger.placements)
+    trigger.answers.clear();
+  const std::size_t kept = trigger.answers.size();
+  const auto answer = [&](const btConvexShape& shape, const btTransform& pose, int piece,
+                          const btCollisionObject& other, const btConvexShape& otherShape,
+                          const btTransform& otherPose, int part) {
+    const std::uint64_t placements = PlacementsOf(other);
+    const auto end = trigger.answers.begin() + static_cast<std::ptrdiff_t>(kept);
+    const auto held =
+        std::find_if(trigger.answers.begin(), end, [&](const LoneEntry::PieceAnswer& known) {
+          return known.other == &other && known.piece == piece && known.part == part;
+        });
+    if (held != end && held->otherPlacements == placements &&
+        SamePose(held->otherPose, other.getWorldTransform()))
+      return held->overlap;
+    const bool overlap = PiecesOverlap(shape, pose, otherShape, otherPose);
+    if (held != end) {
+      *held = {&other, piece, part, other.getWorldTransform(), placements, overlap};
+    } else {
+      trigger.answers.push_back(
+          {&other, piece, part, other.getWorldTransform(), placements, overlap});
+    }
+    return overlap;
+  };
+
+  std::vector<Collider*>& colliders = trigger.overlapping;
   colliders.clear();
-  EachPiece(object, [&](const btConvexShape& shape, const btTransform& pose, int) {
+  EachPiece(object, [&](const btConvexShape& shape, const btTransform& pose, int piece) {
     btVector3 pieceLow, pieceHigh;
     shape.getAabb(pose, pieceLow, pieceHigh);
-    for (const btCollisionObject* other : near) {
+    for (const btCollisionObject* other : trigger.near) {
       EachPiece(*other, [&](const btConvexShape& otherShape, const btTransform& otherPose,
                             int part) {
         if (!BoxesMeet(pieceLow, pieceHigh, otherShape, otherPose) ||
-            !ConvexOverlap(shape, pose, otherShape, otherPose))
+            !answer(shape, pose, piece, *other, otherShape, otherPose, part))
           return;
         Collider* collider = ColliderOf(other, part);
         if (collider && std::find(colliders.begin(), colliders.end(), collider) == colliders.end())
@@ -186,6 +219,8 @@ void Overlapping(btCollisionWorld& world, btCollisionObject& object, const Rigid
       });
     }
   });
+  trigger.epoch = epoch;
+  trigger.answersPlacements = trigger.placements;
 }
 
 namespace {

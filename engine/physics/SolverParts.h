@@ -124,12 +124,25 @@ struct LoneEntry {
   Collider::Shape ownShape;
   std::unique_ptr<btCollisionShape> shape;
   std::unique_ptr<btCollisionObject> solver;
+  // Counts every time the solver object is placed again or given a new shape.
+  std::uint64_t placements = 0;
   bool seen = false;
   // A trigger's last overlap query: the broadphase's candidates and what overlapped,
   // found at the world's rest epoch `epoch` (0 for none yet).
   std::uint64_t epoch = 0;
   std::vector<const btCollisionObject*> near;
   std::vector<Collider*> overlapping;
+  // The exact tests of that query, each kept with what its answer was made from.
+  struct PieceAnswer {
+    const btCollisionObject* other;
+    int piece;  // of the trigger's shape
+    int part;   // of the other's, -1 for its own shape
+    btTransform otherPose;
+    std::uint64_t otherPlacements;
+    bool overlap;
+  };
+  std::vector<PieceAnswer> answers;
+  std::uint64_t answersPlacements = 0;  // the trigger's own placements when they were made
 };
 
 std::unique_ptr<btCollisionShape> MakeShape(const ColliderGeometry& geometry);
@@ -148,11 +161,12 @@ Collider* ColliderOf(const btCollisionObject* object, int part);
 bool Moves(const btCollisionObject* object);  // a body that is not kinematic
 Vec3 VelocityBefore(const btCollisionObject* object);
 
-// The colliders overlapping `object` now (touching is not overlapping), leaving out those
-// of `ownBody` (when not nullptr), into `colliders`; `near` is room for the broadphase's
-// candidates. Both keep their capacity.
-void Overlapping(btCollisionWorld& world, btCollisionObject& object, const Rigidbody* ownBody,
-                 std::vector<const btCollisionObject*>& near, std::vector<Collider*>& colliders);
+// The colliders overlapping the trigger now (touching is not overlapping), leaving out
+// those of its own body, into its `overlapping`, with the broadphase's candidates in its
+// `near`; both keep their capacity. `epoch` is the world's rest epoch: an exact test of
+// the last query is answered again from `answers` while the epoch and both sides'
+// placements stay, as nothing either side is made of can have changed.
+void Overlapping(btCollisionWorld& world, LoneEntry& trigger, std::uint64_t epoch);
 
 struct RayHit {
   const btCollisionObject* object;

@@ -16,6 +16,7 @@ class SphereCollider : public Collider {
 
   ColliderGeometry Geometry() const override;
   Shape OwnShape() const override { return {center, Vec3(radius, 0, 0)}; }
+  std::span<const float> SizeNumbers() const override { return {&radius, 1}; }
   void Describe(nlohmann::json& out) const override;
 };
 

@@ -48,6 +48,14 @@ class TriggerTest : public SceneFixture {
     });
   }
   float CarX() const { return car->GetTransform().Position().x; }
+  // The same car body, standing at `at`.
+  void AddCar(engine::Scene& scene, Vec3 at) {
+    car = &scene.CreateRoot("Car");
+    car->GetTransform().SetPosition(at);
+    body = &car->AddComponent<engine::Rigidbody>();
+    body->useGravity = false;  // glides without friction
+    car->AddComponent<engine::BoxCollider>(Vec3(1, 1, 1), Vec3(0, 0.5f, 0));
+  }
 
   engine::SceneObject* car = nullptr;
   engine::SceneObject* line = nullptr;
@@ -312,6 +320,66 @@ TEST_F(TriggerTest, ASleepingPropsTriggerSeesBodiesComeRestAndGo) {
   body->SetVelocity({0, 0, 6});  // woken and sent away
   Frames(120);
   EXPECT_THAT(TakeJournal(), ElementsAre("car.leave:Bin", "bin.leave:Car"));
+}
+
+// A finish line lying on two slabs overlaps them for good: those answers are kept while
+// nothing at rest changes, and the car driving through again and again must still be seen
+// each time. Pairs that begin in one step are told in scene order, pairs that end in one
+// step oldest first.
+TEST_F(TriggerTest, ALineOnItsSlabsSeesACarComeAndGoEveryTime) {
+  engine::SceneObject* volume = nullptr;
+  Load("Street", [&](engine::Scene& scene) {
+    AddCar(scene, {0, 1, 0});
+    car->AddComponent<ContactProbe>("car");
+    volume = &scene.CreateRoot("Line");
+    volume->GetTransform().SetPosition({5, 0, 0});
+    volume->AddComponent<engine::BoxCollider>(Vec3(2, 2, 6), Vec3(0, 1, 0)).isTrigger = true;
+    volume->AddComponent<ContactProbe>("line");
+    for (const char* name : {"SlabA", "SlabB"}) {
+      auto& slab = scene.CreateRoot(name);
+      slab.GetTransform().SetPosition({5, 0, name[4] == 'A' ? -2.0f : 2.0f});
+      slab.AddComponent<engine::BoxCollider>(Vec3(4, 0.5f, 3));
+    }
+  });
+  Frames(1);
+  EXPECT_THAT(TakeJournal(), ElementsAre("line.enter:SlabA", "line.enter:SlabB"));
+  for (int pass = 0; pass < 3; ++pass) {
+    SCOPED_TRACE(pass);
+    const float towards = pass % 2 == 0 ? 6.0f : -6.0f;
+    body->SetVelocity({towards, 0, 0});
+    Frames(50);  // half way
+    EXPECT_THAT(TakeJournal(), ElementsAre("car.enter:Line", "line.enter:Car"));
+    Frames(50);
+    EXPECT_THAT(TakeJournal(), ElementsAre("car.leave:Line", "line.leave:Car"));
+  }
+  body->SetVelocity({-6, 0, 0});
+  Frames(50);
+  EXPECT_THAT(TakeJournal(), ElementsAre("car.enter:Line", "line.enter:Car"));
+  volume->GetComponent<engine::BoxCollider>()->SetEnabled(false);
+  Frames(1);
+  EXPECT_THAT(TakeJournal(), ElementsAre("line.leave:SlabA", "line.leave:SlabB", "car.leave:Line",
+                                         "line.leave:Car"));
+}
+
+// A trigger carried by a moving body is placed again every step: what it passes must be
+// met afresh, though nothing at rest changed.
+TEST_F(TriggerTest, ACarriedTriggerMeetsWhatItPasses) {
+  Load("Street", [&](engine::Scene& scene) {
+    AddCar(scene, {0, 1, 0});
+    auto& reach = car->AddChild("Reach");
+    reach.AddComponent<engine::SphereCollider>(2.0f).isTrigger = true;
+    reach.AddComponent<ContactProbe>("reach");
+    auto& post = scene.CreateRoot("Post");
+    post.GetTransform().SetPosition({10, 1, 1.8f});  // beside the car's path
+    post.AddComponent<engine::BoxCollider>(Vec3(0.5f, 2, 0.5f));
+  });
+  Frames(10);
+  EXPECT_THAT(TakeJournal(), IsEmpty());
+  body->SetVelocity({6, 0, 0});
+  while (CarX() < 10) Frames(1);
+  EXPECT_THAT(TakeJournal(), ElementsAre("reach.enter:Post"));
+  while (CarX() < 14) Frames(1);
+  EXPECT_THAT(TakeJournal(), ElementsAre("reach.leave:Post"));
 }
 
 }  // namespace
