@@ -22,10 +22,13 @@ struct Pool {
   std::byte* end = nullptr;
 };
 
-// Never destroyed: objects of static scenes may be freed after every other static is gone.
+// One per thread, so no block is handed out twice without a lock; a block freed on another
+// thread joins that thread's lists, which is safe because chunks are never given back. Never
+// destroyed: objects of static scenes may be freed after every other static is gone.
 Pool& ThePool() {
-  static Pool& pool = *new Pool;
-  return pool;
+  thread_local Pool* pool = nullptr;
+  if (!pool) pool = new Pool;
+  return *pool;
 }
 
 std::size_t ClassOf(std::size_t size) {

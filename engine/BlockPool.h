@@ -2,7 +2,7 @@
 // Memory for scene objects, components and their lists. A city scene makes and frees some thousands
 // of them at every load; the pool keeps each freed block on a list by size and hands it out again,
 // a few instructions where the general allocator's search and merging of free chunks cost a
-// hundred. Main thread only, like the scenes themselves. Sanitizer builds take every block from the
+// hundred. Each thread has its own pool. Sanitizer builds take every block from the
 // general allocator, so a use after free is still caught.
 #include <cstddef>
 #include <vector>
