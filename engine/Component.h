@@ -1,10 +1,13 @@
 #pragma once
 // A piece of behaviour attached to a scene object. The engine calls its hooks in the
 // order written down in LIFECYCLE.md; a component overrides only the hooks it needs.
+#include <cstdint>
+#include <new>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 
+#include "engine/BlockPool.h"
 #include "engine/Routine.h"
 
 namespace engine {
@@ -13,6 +16,13 @@ class SceneObject;
 class Transform;
 class Collider;
 struct Contact;
+class Component;
+
+template <class T>
+T* ComponentCast(Component* component);
+namespace component_cast {
+std::uint16_t ClassIndexOf(const Component& component);
+}
 
 class Component {
  public:
@@ -20,6 +30,16 @@ class Component {
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
   virtual ~Component() = default;
+
+  // From the block pool: scenes make and free thousands at every load.
+  static void* operator new(std::size_t size) { return block_pool::Allocate(size); }
+  static void operator delete(void* block, std::size_t size) { block_pool::Free(block, size); }
+  static void* operator new(std::size_t size, std::align_val_t align) {
+    return ::operator new(size, align);
+  }
+  static void operator delete(void* block, std::size_t, std::align_val_t align) {
+    ::operator delete(block, align);
+  }
 
   SceneObject& Object() const { return *object_; }
   Transform& GetTransform() const;
@@ -68,6 +88,11 @@ class Component {
  private:
   friend class SceneObject;
   friend class Lifecycle;
+  template <class T>
+  friend T* ComponentCast(Component* component);
+  friend std::uint16_t component_cast::ClassIndexOf(const Component& component);
+
+  static constexpr std::uint16_t kNoClassIndex = 0xFFFF;
 
   SceneObject* object_ = nullptr;
   bool enabled_ = true;
@@ -77,6 +102,7 @@ class Component {
   bool destroyed_ = false;
   bool noFrameHook_ = false;  // OnFrame is not overridden
   bool physicsPart_ = false;
+  mutable std::uint16_t classIndex_ = kNoClassIndex;  // see ComponentCast.h
 };
 
 }  // namespace engine

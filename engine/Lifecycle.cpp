@@ -109,10 +109,16 @@ void Lifecycle::MakeLive(Scene& scene) {
 
 namespace {
 
-void CollectActive(SceneObject& object, std::vector<Component*>& out) {
-  if (!object.ActiveInHierarchy() || object.IsDestroyed()) return;
+// Below an object that is active in hierarchy, a child's own flag tells whether it is.
+void CollectActiveBelow(SceneObject& object, std::vector<Component*>& out) {
+  if (object.IsDestroyed()) return;
   for (const auto& component : object.Components()) out.push_back(component.get());
-  for (const auto& child : object.Children()) CollectActive(*child, out);
+  for (const auto& child : object.Children())
+    if (child->ActiveSelf()) CollectActiveBelow(*child, out);
+}
+
+void CollectActive(SceneObject& object, std::vector<Component*>& out) {
+  if (object.ActiveInHierarchy()) CollectActiveBelow(object, out);
 }
 
 std::vector<Component*> ActiveComponents(Scene& scene) {

@@ -25,12 +25,19 @@ PhysicsWorld& Scene::Physics() {
 const std::vector<void*>& Scene::Cached(const std::type_info& type, bool includeInactive,
                                         std::uint64_t version, Collector collect) const {
   CachedList* entry = nullptr;
-  // By address first: comparing type_info may compare the names.
+  // By address first: comparing type_info may compare the names. A list is made only when
+  // neither finds one, so the first found is the only one.
   for (CachedList& each : cached_)
-    if (each.type == &type && each.includeInactive == includeInactive) entry = &each;
+    if (each.type == &type && each.includeInactive == includeInactive) {
+      entry = &each;
+      break;
+    }
   if (!entry)
     for (CachedList& each : cached_)
-      if (*each.type == type && each.includeInactive == includeInactive) entry = &each;
+      if (*each.type == type && each.includeInactive == includeInactive) {
+        entry = &each;
+        break;
+      }
   if (!entry) entry = &cached_.emplace_back(CachedList{&type, includeInactive, 0, {}});
   if (entry->version != version) {
     entry->items.clear();

@@ -38,7 +38,7 @@ class Scene {
   SceneObject& CreateRoot(std::string name);
   // Moves a dormant tree into the scene as a root; see SceneObject::AdoptChild.
   SceneObject& AdoptRoot(std::unique_ptr<SceneObject> root);
-  const std::vector<std::unique_ptr<SceneObject>>& Roots() const { return roots_; }
+  const PooledVector<std::unique_ptr<SceneObject>>& Roots() const { return roots_; }
 
   // Every object of the scene with this name, depth-first.
   std::vector<SceneObject*> FindAll(std::string_view name) const;
@@ -105,7 +105,7 @@ class Scene {
   bool live_ = false;
   // Declared before the objects so it outlives them: their colliders leave it as they go.
   std::unique_ptr<PhysicsWorld> physics_;
-  std::vector<std::unique_ptr<SceneObject>> roots_;
+  PooledVector<std::unique_ptr<SceneObject>> roots_;
   static inline std::uint64_t lastVersion_ = 0;  // of every scene: versions are never reused
   std::uint64_t version_ = ++lastVersion_;
   std::uint64_t physicsVersion_ = version_;

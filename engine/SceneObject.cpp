@@ -4,6 +4,16 @@
 #include "engine/Scene.h"
 
 namespace engine {
+namespace {
+
+// Most objects that hold any components or children hold a few: room for four at the
+// first saves the vector's regrowth at the second and the third.
+template <class Vector>
+void MakeRoomForAFew(Vector& items) {
+  if (items.capacity() == 0) items.reserve(4);
+}
+
+}  // namespace
 
 SceneObject::SceneObject(std::string name, Scene* scene, SceneObject* parent)
     : name_(std::move(name)), scene_(scene), parent_(parent) {}
@@ -53,6 +63,7 @@ SceneObject* SceneObject::Find(std::string_view path) const {
 
 SceneObject& SceneObject::AddChild(std::string name) {
   SceneChanged();
+  MakeRoomForAFew(children_);
   children_.push_back(std::make_unique<SceneObject>(std::move(name), scene_, this));
   SceneObject& child = *children_.back();
   if (IsLive() && child.ActiveInHierarchy()) Lifecycle::Activated(child);
@@ -62,6 +73,7 @@ SceneObject& SceneObject::AddChild(std::string name) {
 SceneObject& SceneObject::AdoptChild(std::unique_ptr<SceneObject> child) {
   child->JoinScene(scene_, this);
   child->TreeChanged();
+  MakeRoomForAFew(children_);
   children_.push_back(std::move(child));
   SceneObject& adopted = *children_.back();
   if (IsLive() && adopted.ActiveInHierarchy()) Lifecycle::Activated(adopted);
@@ -106,6 +118,7 @@ bool SceneObject::HoldsPhysicsParts() const {
 void SceneObject::Attach(std::unique_ptr<Component> component) {
   component->object_ = this;
   ComponentChanged(*component);
+  MakeRoomForAFew(components_);
   components_.push_back(std::move(component));
   Lifecycle::Attached(*components_.back());
 }

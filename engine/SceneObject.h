@@ -7,7 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/BlockPool.h"
 #include "engine/Component.h"
+#include "engine/ComponentCast.h"
 #include "engine/Transform.h"
 
 namespace engine {
@@ -20,6 +22,10 @@ class SceneObject {
   SceneObject(const SceneObject&) = delete;
   SceneObject& operator=(const SceneObject&) = delete;
   ~SceneObject();
+
+  // From the block pool, as components are.
+  static void* operator new(std::size_t size) { return block_pool::Allocate(size); }
+  static void operator delete(void* block, std::size_t size) { block_pool::Free(block, size); }
 
   const std::string& Name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
@@ -36,7 +42,7 @@ class SceneObject {
   const Transform& GetTransform() const { return transform_; }
 
   SceneObject* Parent() const { return parent_; }
-  const std::vector<std::unique_ptr<SceneObject>>& Children() const { return children_; }
+  const PooledVector<std::unique_ptr<SceneObject>>& Children() const { return children_; }
   SceneObject* Child(std::string_view name) const;
   // A '/'-separated path of child names below this object.
   SceneObject* Find(std::string_view path) const;
@@ -61,14 +67,14 @@ class SceneObject {
   template <class T>
   T* GetComponent() const {
     for (const auto& component : components_)
-      if (auto* found = dynamic_cast<T*>(component.get())) return found;
+      if (auto* found = ComponentCast<T>(component.get())) return found;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> found;
     for (const auto& component : components_)
-      if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
+      if (auto* typed = ComponentCast<T>(component.get())) found.push_back(typed);
     return found;
   }
   // Depth-first, this object first; inactive objects only when asked for.
@@ -92,7 +98,7 @@ class SceneObject {
       if (T* found = object->GetComponent<T>()) return found;
     return nullptr;
   }
-  const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+  const PooledVector<std::unique_ptr<Component>>& Components() const { return components_; }
 
  private:
   friend class Lifecycle;
@@ -116,7 +122,7 @@ class SceneObject {
   template <class T>
   void CollectBelow(std::vector<T*>& found, bool includeInactive) const {
     for (const auto& component : components_)
-      if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
+      if (auto* typed = ComponentCast<T>(component.get())) found.push_back(typed);
     for (const auto& child : children_)
       if (includeInactive || child->active_) child->CollectBelow(found, includeInactive);
   }
@@ -128,8 +134,8 @@ class SceneObject {
   Scene* scene_;
   SceneObject* parent_;
   Transform transform_{*this};
-  std::vector<std::unique_ptr<SceneObject>> children_;
-  std::vector<std::unique_ptr<Component>> components_;
+  PooledVector<std::unique_ptr<SceneObject>> children_;
+  PooledVector<std::unique_ptr<Component>> components_;
 };
 
 }  // namespace engine

@@ -5,8 +5,11 @@
 namespace content {
 namespace {
 
+// Only this makes an object of that name, and always as a root: the roots are all there is
+// to search, not the whole scene (every button built asks).
 engine::SceneObject& Sounds(engine::Scene& scene) {
-  if (engine::SceneObject* sounds = scene.Find("UiSounds")) return *sounds;
+  for (const auto& root : scene.Roots())
+    if (root->Name() == "UiSounds") return *root;
   return scene.CreateRoot("UiSounds");
 }
 

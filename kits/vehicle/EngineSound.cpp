@@ -33,7 +33,7 @@ void EngineSound::StartHum() {
 
 void EngineSound::OnFrame() {
   engine::AudioSource* source = Source();
-  const auto* controller = GetComponent<CarController>();
+  const CarController* controller = controller_.Of(Object());
   if (!source || !controller) return;
   // The square root lifts the low speeds a car spends its time at when parking: 30 km/h
   // of a 200 km/h car is already two fifths of the way up, so the rise is heard.
@@ -50,7 +50,7 @@ void EngineSound::OnDisabled() {
 }
 
 engine::AudioSource* EngineSound::Source() const {
-  return GetComponent<engine::AudioSource>();
+  return source_.Of(Object());
 }
 
 }  // namespace vehicle

@@ -4,12 +4,15 @@
 // car's speed (the front-end plays them). Disabling it silences the car (the garage does,
 // right after placing its models, so they never start their sound).
 #include "engine/Component.h"
+#include "engine/KeptLookup.h"
 
 namespace engine {
 class AudioSource;
 }
 
 namespace vehicle {
+
+class CarController;
 
 class EngineSound : public engine::Component {
  public:
@@ -30,6 +33,9 @@ class EngineSound : public engine::Component {
   void StartHum();
 
   bool started_ = false;
+  // Asked every frame.
+  mutable engine::KeptLookup<engine::AudioSource> source_;
+  engine::KeptLookup<CarController> controller_;
 };
 
 }  // namespace vehicle

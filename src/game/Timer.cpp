@@ -33,6 +33,20 @@ void Timer::OnFrame() {
 }
 
 std::string Timer::Format(int minutes, int seconds, int hundredths) {
+  // Written every frame: two digits each by hand, snprintf only for what "%02d" would
+  // give more or other characters.
+  const auto twoDigits = [](int value) { return value >= 0 && value < 100; };
+  if (twoDigits(minutes) && twoDigits(seconds) && twoDigits(hundredths)) {
+    std::string text = "00 : 00 : 00";
+    const auto put = [&text](std::size_t at, int value) {
+      text[at] = static_cast<char>('0' + value / 10);
+      text[at + 1] = static_cast<char>('0' + value % 10);
+    };
+    put(0, minutes);
+    put(5, seconds);
+    put(10, hundredths);
+    return text;
+  }
   char text[40];
   std::snprintf(text, sizeof text, "%02d : %02d : %02d", minutes, seconds, hundredths);
   return text;

@@ -50,7 +50,9 @@ TEST_F(TimerTest, EachPartHasAtLeastTwoDigits) {
   EXPECT_EQ(Timer::Format(0, 0, 0), "00 : 00 : 00");
   EXPECT_EQ(Timer::Format(1, 5, 42), "01 : 05 : 42");
   EXPECT_EQ(Timer::Format(59, 59, 99), "59 : 59 : 99");
+  EXPECT_EQ(Timer::Format(9, 10, 0), "09 : 10 : 00");
   EXPECT_EQ(Timer::Format(100, 0, 7), "100 : 00 : 07");
+  EXPECT_EQ(Timer::Format(-1, 0, 7), "-1 : 00 : 07");
 }
 
 TEST_F(TimerTest, WithoutALabelItWarnsAndRunsOn) {

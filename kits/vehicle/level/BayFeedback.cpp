@@ -39,13 +39,13 @@ std::string BayFeedback::HintFor(const BayFit& fit, bool tooFast) {
 void BayFeedback::OnFrame() {
   const ParkingArea* target = manager_.Target();
   const CarController* car = manager_.Car();
-  BayEdges* edges = target ? target->GetComponent<BayEdges>() : nullptr;
-  const auto* box = car ? car->GetComponent<engine::BoxCollider>() : nullptr;
+  BayEdges* edges = target ? edges_.Of(target->Object()) : nullptr;
+  const engine::BoxCollider* box = car ? box_.Of(car->Object()) : nullptr;
   std::string hint;
   if (target && box) {
     const BayFit fit = FitInBay(*target, *box);
     if (edges) edges->Show(&fit);
-    const auto* body = car->GetComponent<engine::Rigidbody>();
+    const engine::Rigidbody* body = body_.Of(car->Object());
     const bool tooFast = body && glm::length(body->Velocity()) >= target->restSpeed;
     if (manager_.GetState() == LevelManager::State::Running) hint = HintFor(fit, tooFast);
   } else if (edges) {

@@ -11,10 +11,13 @@
 
 #include "engine/Color.h"
 #include "engine/Component.h"
+#include "engine/KeptLookup.h"
 
 namespace engine {
+class BoxCollider;
 class Label;
 class MeshRenderer;
+class Rigidbody;
 }  // namespace engine
 
 namespace vehicle {
@@ -48,6 +51,10 @@ class BayFeedback : public engine::Component {
 
  private:
   LevelManager& manager_;
+  // Asked every frame, of the bay and of the car.
+  engine::KeptLookup<BayEdges> edges_;
+  engine::KeptLookup<engine::BoxCollider> box_;
+  engine::KeptLookup<engine::Rigidbody> body_;
 };
 
 }  // namespace vehicle
