@@ -27,9 +27,17 @@ void SolverWorld::addRigidBody(btRigidBody* body, int group, int mask) {
 void SolverWorld::removeRigidBody(btRigidBody* body) {
   std::erase(bodies_, body);
   btDiscreteDynamicsWorld::removeRigidBody(body);
+  reordered_ = true;  // the library takes a body out without the call below
+}
+
+void SolverWorld::removeCollisionObject(btCollisionObject* object) {
+  btDiscreteDynamicsWorld::removeCollisionObject(object);
+  reordered_ = true;
 }
 
 const std::vector<btRigidBody*>& SolverWorld::InWorldOrder() {
+  if (!reordered_) return bodies_;
+  reordered_ = false;
   std::sort(bodies_.begin(), bodies_.end(), [](const btRigidBody* a, const btRigidBody* b) {
     return a->getWorldArrayIndex() < b->getWorldArrayIndex();
   });

@@ -27,6 +27,8 @@ class SolverWorld : public btDiscreteDynamicsWorld {
   void addRigidBody(btRigidBody* body) override;
   void addRigidBody(btRigidBody* body, int group, int mask) override;
   void removeRigidBody(btRigidBody* body) override;
+  // Taking an object or a body out moves the world's last object into its place.
+  void removeCollisionObject(btCollisionObject* object) override;
 
   // The boxes of the awake bodies, updated in the order of the world's objects as the
   // solver's own pass does: the broadphase's tree takes its shape from that order.
@@ -45,9 +47,11 @@ class SolverWorld : public btDiscreteDynamicsWorld {
 
  private:
   // The bodies in the order of the world's objects, which sets the islands' numbering.
+  // Bodies are added at the end, so the list is sorted again only after a removal.
   const std::vector<btRigidBody*>& InWorldOrder();
 
   std::vector<btRigidBody*> bodies_;  // every body in the world, kinematic ones too
+  bool reordered_ = false;            // an object was taken out since the last sort
 };
 
 }  // namespace engine::solver
