@@ -14,10 +14,9 @@ class FrameCommitter {
  public:
   virtual ~FrameCommitter() = default;
 
-  // Hands a frame's changes over, leaving `changes` empty for the next frame's. With none,
-  // asks for a failed batch to be tried again. Returns why the last write that finished
-  // failed, if it did.
-  virtual std::optional<std::string> HandOver(PrefFrameChanges& changes) = 0;
+  // Hands a frame's changes over. With none, asks for a failed batch to be tried again.
+  // Returns why the last write that finished failed, if it did.
+  virtual std::optional<std::string> HandOver(PrefChanges changes) = 0;
   // Returns once everything handed over is written, with why the last write failed.
   virtual std::optional<std::string> Flush() = 0;
 };

@@ -206,7 +206,7 @@ PreferenceStore::OpenResult PreferenceStore::Open(const fs::path& requested) {
   result.store.file_ = file;
   if (!found.dropped.empty()) {
     // The readable entries are saved into the new file at once, before any frame.
-    for (const auto& [key, value] : found.entries) result.store.pending_.push_back({key, value});
+    for (const auto& [key, value] : found.entries) result.store.pending_.emplace(key, value);
     if (auto failure = result.store.Commit()) throw PreferenceStoreError(*failure);
   }
   result.store.values_ = std::move(found.entries);
@@ -274,12 +274,12 @@ bool PreferenceStore::HasKey(std::string_view key) const {
 void PreferenceStore::DeleteKey(std::string_view key) {
   if (readOnly_) throw std::logic_error("preferences file " + Quoted(file_) + " is read-only");
   if (const auto found = values_.find(key); found != values_.end()) values_.erase(found);
-  if (db_) pending_.push_back({std::string(key), std::nullopt});
+  if (db_) pending_.insert_or_assign(std::string(key), std::nullopt);
 }
 
 void PreferenceStore::Set(std::string_view key, PrefValue value) {
   if (readOnly_) throw std::logic_error("preferences file " + Quoted(file_) + " is read-only");
-  if (db_) pending_.push_back({std::string(key), value});
+  if (db_) pending_.insert_or_assign(std::string(key), value);
   values_.insert_or_assign(std::string(key), std::move(value));
 }
 
@@ -332,16 +332,12 @@ std::optional<std::string> WriteChanges(sqlite3* db, const fs::path& file,
 
 std::optional<std::string> PreferenceStore::Commit() {
   if (writer_) {
-    writer_->HandOver(pending_);
+    writer_->HandOver(std::exchange(pending_, {}));
     return writer_->Flush();
   }
   if (!db_ || pending_.empty()) return std::nullopt;
-  PrefChanges batch;
-  JoinChanges(batch, pending_);
-  auto failure = WriteChanges(db_.get(), file_, batch);
-  // Kept for the next commit, a change a key.
-  if (failure)
-    for (auto& [key, value] : batch) pending_.push_back({key, std::move(value)});
+  auto failure = WriteChanges(db_.get(), file_, pending_);
+  if (!failure) pending_.clear();
   return failure;
 }
 
@@ -353,7 +349,7 @@ std::optional<std::string> PreferenceStore::CommitInBackground() {
           return WriteChanges(db, file, changes);
         });
   }
-  return writer_->HandOver(pending_);
+  return writer_->HandOver(std::exchange(pending_, {}));
 }
 
 std::optional<std::string> PreferenceStore::Close() {

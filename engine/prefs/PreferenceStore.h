@@ -25,22 +25,12 @@ PrefType TypeOf(const PrefValue& value);
 // "int", "float" or "text": the names tools print and the database stores.
 std::string_view TypeName(PrefType type);
 
-// A change not yet saved: a value to write, or nullopt for a delete.
-struct PrefChange {
-  std::string key;
-  std::optional<PrefValue> value;
-};
-// A frame's changes in the order they were made: kept flat, so a set on the frame's thread
-// only appends, and sorting them out is left to the thread that writes them.
-using PrefFrameChanges = std::vector<PrefChange>;
-// Changes ready to be written: the newest of each key.
+// Changes not yet saved: a value to write, or nullopt for a delete.
 using PrefChanges = std::map<std::string, std::optional<PrefValue>, std::less<>>;
-// Moves a frame's changes, made after those already in `changes`, into them; `frame` is
-// left empty, its room kept for another frame.
-inline void JoinChanges(PrefChanges& changes, PrefFrameChanges& frame) {
-  for (PrefChange& change : frame)
-    changes.insert_or_assign(std::move(change.key), std::move(change.value));
-  frame.clear();
+// `newer` over `older`: the newest value of each key, every key of both.
+inline PrefChanges JoinChanges(PrefChanges older, PrefChanges newer) {
+  newer.merge(older);  // keeps newer's entry where both have the key
+  return newer;
 }
 
 class FrameCommitter;
@@ -143,8 +133,8 @@ class PreferenceStore {
   static std::unique_ptr<sqlite3, CloseDatabase> OpenWritable(const std::filesystem::path& file);
 
   std::map<std::string, PrefValue, std::less<>> values_;
-  // Changes not yet committed or handed over, in the order they were made.
-  PrefFrameChanges pending_;
+  // Changes not yet committed or handed over.
+  PrefChanges pending_;
   std::vector<DroppedEntry> dropped_;
   // Declared before db_ so it is released after the connection closes: closing another
   // descriptor of the file while SQLite has it open would drop SQLite's own locks.

@@ -11,7 +11,6 @@
 #include <optional>
 #include <string>
 #include <thread>
-#include <vector>
 
 #include "engine/prefs/FrameCommitter.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -33,7 +32,7 @@ class StoreWriter final : public FrameCommitter {
   // Writes what was handed over, then stops.
   ~StoreWriter() override;
 
-  std::optional<std::string> HandOver(PrefFrameChanges& changes) override;
+  std::optional<std::string> HandOver(PrefChanges changes) override;
   std::optional<std::string> Flush() override;
 
  private:
@@ -42,18 +41,16 @@ class StoreWriter final : public FrameCommitter {
 
   Write write_;
   std::mutex mutex_;
-  std::condition_variable queuedOne_;     // the writer waits for a batch or the stop
-  std::condition_variable wroteOne_;      // hand-overs and flushes wait for a write to end
-  std::vector<PrefFrameChanges> queued_;  // the frames waiting, oldest first
-  std::vector<PrefFrameChanges> spares_;  // written frames' emptied buffers, given back
-  int queuedFrames_ = 0;                  // hand-overs in queued_
-  int writingFrames_ = 0;                 // hand-overs in the batch being written
-  bool putOff_ = false;                   // frames are queued that the writer was not woken for
-  PrefChanges failed_;                    // the last batch that could not be written
+  std::condition_variable queuedOne_;  // the writer waits for a batch or the stop
+  std::condition_variable wroteOne_;   // hand-overs and flushes wait for a write to end
+  PrefChanges queued_;                 // the frames waiting, joined, the newest value of each key
+  int queuedFrames_ = 0;               // hand-overs in queued_
+  int writingFrames_ = 0;              // hand-overs in the batch being written
+  bool putOff_ = false;                // frames are queued that the writer was not woken for
+  PrefChanges failed_;                 // the last batch that could not be written
   std::optional<std::string> lastFailure_;
   bool stopping_ = false;
-  int wakerProcessor_ = -1;  // the processor of the thread that last woke the writer
-  std::thread thread_;       // last: starts once everything above exists
+  std::thread thread_;  // last: starts once everything above exists
 };
 
 }  // namespace engine

@@ -13,10 +13,9 @@ StoreWriter::StoreWriter(Write write) : write_(std::move(write)) {}
 
 StoreWriter::~StoreWriter() = default;
 
-std::optional<std::string> StoreWriter::HandOver(PrefFrameChanges& changes) {
+std::optional<std::string> StoreWriter::HandOver(PrefChanges changes) {
   if (changes.empty() && failed_.empty()) return lastFailure_;
-  PrefChanges batch = std::exchange(failed_, {});
-  JoinChanges(batch, changes);
+  PrefChanges batch = JoinChanges(std::exchange(failed_, {}), std::move(changes));
   lastFailure_ = write_(batch);
   if (lastFailure_)
     failed_ = std::move(batch);

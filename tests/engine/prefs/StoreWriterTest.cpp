@@ -4,7 +4,6 @@
 #include "engine/prefs/StoreWriter.h"
 
 #include <gtest/gtest.h>
-#include <sched.h>
 
 #include <algorithm>
 #include <atomic>
@@ -70,25 +69,18 @@ PrefChanges Changes(
   return PrefChanges(entries);
 }
 
-// Hands over a frame that made these changes.
-std::optional<std::string> HandOver(StoreWriter& writer, const PrefChanges& changes) {
-  engine::PrefFrameChanges frame;
-  for (const auto& [key, value] : changes) frame.push_back({key, value});
-  return writer.HandOver(frame);
-}
-
 TEST(StoreWriter, FramesHandedOverDuringAWriteAreJoinedNewestFirst) {
   Disk disk;
   StoreWriter writer([&](const PrefChanges& batch) { return disk.Write(batch); });
   disk.Hold(true);
-  EXPECT_EQ(HandOver(writer, Changes({{"Dollars", 100}})), std::nullopt);
+  EXPECT_EQ(writer.HandOver(Changes({{"Dollars", 100}})), std::nullopt);
   // The next frame, without changes of its own, has frame 1 written.
-  EXPECT_EQ(HandOver(writer, {}), std::nullopt);
+  EXPECT_EQ(writer.HandOver({}), std::nullopt);
   disk.WaitForStarted(1);
   // While frame 1 is being written, frame 2 waits; frame 3 would be one too many.
-  HandOver(writer, Changes({{"Dollars", 40}, {"Car1", 1}, {"Car0", 1}}));
+  writer.HandOver(Changes({{"Dollars", 40}, {"Car1", 1}, {"Car0", 1}}));
   auto third = std::async(std::launch::async, [&] {
-    return HandOver(writer, Changes({{"Dollars", 30}, {"Car0", std::nullopt}}));
+    return writer.HandOver(Changes({{"Dollars", 30}, {"Car0", std::nullopt}}));
   });
   EXPECT_EQ(third.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout)
       << "a third frame is handed over while two are unwritten";
@@ -113,12 +105,12 @@ TEST(StoreWriter, TheWriterIsWokenForEverySecondFrameThatSaves) {
   Disk disk;
   StoreWriter writer([&](const PrefChanges& batch) { return disk.Write(batch); });
   // Once a flush returns, the writer has gone back to waiting.
-  HandOver(writer, Changes({{"Dollars", 110}}));
+  writer.HandOver(Changes({{"Dollars", 110}}));
   EXPECT_EQ(writer.Flush(), std::nullopt);
-  HandOver(writer, Changes({{"Dollars", 100}, {"Car0", 1}}));
+  writer.HandOver(Changes({{"Dollars", 100}, {"Car0", 1}}));
   std::this_thread::sleep_for(std::chrono::milliseconds(30));
   EXPECT_EQ(disk.Batches().size(), 1u) << "a frame's batch waits for the next frame";
-  HandOver(writer, Changes({{"Dollars", 90}}));
+  writer.HandOver(Changes({{"Dollars", 90}}));
   disk.WaitForStarted(2);
   EXPECT_EQ(writer.Flush(), std::nullopt);
   ASSERT_EQ(disk.Batches().size(), 2u);
@@ -129,40 +121,23 @@ TEST(StoreWriter, AFailedBatchIsKeptAndTriedAgainWithTheNextHandOver) {
   Disk disk;
   StoreWriter writer([&](const PrefChanges& batch) { return disk.Write(batch); });
   disk.Fail(true);
-  HandOver(writer, Changes({{"Dollars", 100}, {"Car0", 1}}));
+  writer.HandOver(Changes({{"Dollars", 100}, {"Car0", 1}}));
   EXPECT_EQ(writer.Flush(), "disk full");
   // The next frame hears of the failure and adds its own changes to the kept batch.
-  EXPECT_EQ(HandOver(writer, Changes({{"Dollars", 50}})), "disk full");
+  EXPECT_EQ(writer.HandOver(Changes({{"Dollars", 50}})), "disk full");
   EXPECT_EQ(writer.Flush(), "disk full");
   // A frame without changes still retries.
   disk.Fail(false);
-  EXPECT_EQ(HandOver(writer, {}), "disk full");
+  EXPECT_EQ(writer.HandOver({}), "disk full");
   EXPECT_EQ(writer.Flush(), std::nullopt);
   const auto batches = disk.Batches();
   ASSERT_EQ(batches.size(), 3u);
   EXPECT_EQ(batches[1], Changes({{"Dollars", 50}, {"Car0", 1}}));
   EXPECT_EQ(batches[2], Changes({{"Dollars", 50}, {"Car0", 1}}));
   // Nothing failed and nothing changed: nothing to write.
-  EXPECT_EQ(HandOver(writer, {}), std::nullopt);
+  EXPECT_EQ(writer.HandOver({}), std::nullopt);
   EXPECT_EQ(writer.Flush(), std::nullopt);
   EXPECT_EQ(disk.Batches().size(), 3u);
-}
-
-TEST(StoreWriter, EachFrameIsWrittenWithItsOwnChangesThroughAReusedBuffer) {
-  Disk disk;
-  StoreWriter writer([&](const PrefChanges& batch) { return disk.Write(batch); });
-  engine::PrefFrameChanges frame;
-  for (int i = 1; i <= 6; ++i) {
-    frame.push_back({"Frame" + std::to_string(i), i});
-    frame.push_back({"Dollars", i});
-    writer.HandOver(frame);
-    EXPECT_TRUE(frame.empty()) << "the buffer comes back for the next frame's changes";
-    EXPECT_EQ(writer.Flush(), std::nullopt);
-  }
-  const auto batches = disk.Batches();
-  ASSERT_EQ(batches.size(), 6u);
-  for (int i = 1; i <= 6; ++i)
-    EXPECT_EQ(batches[i - 1], Changes({{"Frame" + std::to_string(i), i}, {"Dollars", i}}));
 }
 
 // The threads of this process, by id.
@@ -194,70 +169,25 @@ TEST(StoreWriter, AnIdleGameNeverWakesTheWriter) {
   std::vector<std::string> started;
   std::ranges::set_difference(Threads(), before, std::back_inserter(started));
   ASSERT_EQ(started.size(), 1u) << "the writer is one thread";
-  HandOver(writer, Changes({{"Dollars", 100}}));
+  writer.HandOver(Changes({{"Dollars", 100}}));
   writer.Flush();
   std::this_thread::sleep_for(std::chrono::milliseconds(20));  // let it go back to sleep
 
   const long switches = ContextSwitches(started[0]);
   // Frames without changes, at 100 a second.
   for (int frame = 0; frame < 30; ++frame) {
-    EXPECT_EQ(HandOver(writer, {}), std::nullopt);
+    EXPECT_EQ(writer.HandOver({}), std::nullopt);
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   EXPECT_EQ(ContextSwitches(started[0]) - switches, 0);
   EXPECT_EQ(disk.Batches().size(), 1u);
 }
 
-// The processors a thread may run on.
-std::vector<int> Processors(pid_t thread) {
-  cpu_set_t set;
-  CPU_ZERO(&set);
-  if (sched_getaffinity(thread, sizeof set, &set) != 0) return {};
-  std::vector<int> processors;
-  for (int processor = 0; processor < CPU_SETSIZE; ++processor)
-    if (CPU_ISSET(processor, &set)) processors.push_back(processor);
-  return processors;
-}
-
-void KeepOn(int processor) {
-  cpu_set_t set;
-  CPU_ZERO(&set);
-  CPU_SET(processor, &set);
-  ASSERT_EQ(sched_setaffinity(0, sizeof set, &set), 0);
-}
-
-TEST(StoreWriter, TheWriterSleepsOnTheProcessorOfTheThreadThatWokeIt) {
-  const std::vector<int> allowed = Processors(0);
-  if (allowed.size() < 2) GTEST_SKIP() << "needs two processors";
-  // On a thread of its own, so the test's own thread keeps its processors.
-  std::thread frames([&] {
-    KeepOn(allowed[0]);
-    Disk disk;
-    const std::set<std::string> before = Threads();
-    StoreWriter writer([&](const PrefChanges& batch) { return disk.Write(batch); });
-    std::vector<std::string> started;
-    std::ranges::set_difference(Threads(), before, std::back_inserter(started));
-    ASSERT_EQ(started.size(), 1u);
-    const pid_t thread = std::stoi(started[0]);
-    HandOver(writer, Changes({{"Dollars", 100}}));
-    writer.Flush();
-    EXPECT_EQ(Processors(thread), std::vector<int>{allowed[0]});
-    EXPECT_EQ(sched_getscheduler(thread), SCHED_BATCH) << "a wake-up must not preempt the frame";
-
-    KeepOn(allowed[1]);
-    HandOver(writer, Changes({{"Dollars", 90}}));
-    HandOver(writer, Changes({{"Dollars", 80}}));  // wakes it
-    writer.Flush();
-    EXPECT_EQ(Processors(thread), std::vector<int>{allowed[1]});
-  });
-  frames.join();
-}
-
 TEST(StoreWriter, StoppingWritesWhatWasHandedOver) {
   Disk disk;
   {
     StoreWriter writer([&](const PrefChanges& batch) { return disk.Write(batch); });
-    HandOver(writer, Changes({{"Dollars", 7}}));
+    writer.HandOver(Changes({{"Dollars", 7}}));
   }
   ASSERT_EQ(disk.Batches().size(), 1u);
   EXPECT_EQ(disk.Batches()[0], Changes({{"Dollars", 7}}));
